@@ -1,0 +1,123 @@
+// Input polling, the command character, the pointer driver operations and
+// the feedback sounds.
+#include "toolkit/input.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "platform/console.h"
+
+uint8_t CmdKey = ' ';
+int16_t MouseBtn = 0;
+int16_t MouseCol = 0;
+int16_t MouseRow = 0;
+bool MouseOn = false;
+bool KeypadDigits = true;
+HitBox Buttons[9] = {};
+
+namespace {
+
+// Only the ASCII letters change; code page 437 letters above 127 stay.
+uint8_t UpperCase(uint8_t c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 'a' + 'A') : c;
+}
+
+// Cursor and keypad keys, by scan-code character, as keypad digits.
+uint8_t KeypadDigit(uint8_t c) {
+  switch (c) {
+    case 'H': return '8';  // Up
+    case 'G': return '7';  // Home
+    case 'M': return '6';  // Right
+    case 'L': return '5';  // keypad centre
+    case 'K': return '4';  // Left
+    case 'Q': return '3';  // Page Down
+    case 'P': return '2';  // Down
+    case 'O': return '1';  // End
+    default: return c;
+  }
+}
+
+}  // namespace
+
+void PollInput() {
+  if (KeyWaiting()) {
+    CmdKey = UpperCase(NextChar());
+    // An extended key is 0 and its scan code. Two keys already waiting are
+    // taken the same way: the first is dropped and the second counts.
+    if (CmdKey == 0 || KeyWaiting()) {
+      CmdKey = UpperCase(NextChar());
+      ClickHigh();
+      if (KeypadDigits) CmdKey = KeypadDigit(CmdKey);
+    }
+  }
+  if (MouseOn) {
+    MouseBtn = 0;
+    PointerEvent ev = NextPointerEvent();
+    if (ev.kind == kPointerNone) return;
+    MouseCol = static_cast<int16_t>(ev.col);
+    MouseRow = static_cast<int16_t>(ev.row);
+    if (ev.kind == kPointerMove) return;  // a move never counts as a click
+    if (ev.buttons == 1) MouseBtn = 1;
+    if (ev.buttons == 2) MouseBtn = 2;
+  }
+}
+
+void FlushInput() {
+  while (KeyWaiting()) NextChar();
+  if (MouseOn) {
+    MouseShow();
+    while (NextPointerEvent().kind != kPointerNone) {
+    }
+  }
+  MouseBtn = 0;
+  CmdKey = ' ';
+}
+
+bool InBox(int x, int y, const HitBox& box) {
+  return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
+}
+
+bool MouseDetect() {
+  if (!PointerDriverInstalled()) return false;
+  return PointerReset();
+}
+
+void MouseShow() { PointerShow(); }
+
+void MouseHide() { PointerHide(); }
+
+void MouseRead(int16_t& buttons, int16_t& col, int16_t& row) {
+  int b = 0, x = 0, y = 0;
+  PointerRead(&b, &x, &y);
+  buttons = static_cast<int16_t>(b & 3);
+  col = static_cast<int16_t>(x / 8);
+  row = static_cast<int16_t>(y / 8);
+}
+
+void MouseMoveTo(int col, int row) { PointerSetPosition(col * 8, row * 8); }
+
+// The driver's range is one row above the arguments, so MouseLimitY(0, MaxY)
+// keeps the pointer off the bottom pixel row; every caller is written for that.
+void MouseLimitY(int top, int bottom) { PointerSetRangeY(top - 1, bottom - 1); }
+
+void MouseSetRatio(int horizontal, int vertical) { PointerSetRatio(horizontal, vertical); }
+
+namespace {
+
+void Tones(std::initializer_list<std::pair<int, int>> tones) {
+  for (const auto& [hz, ms] : tones) {
+    ToneOn(hz);
+    PauseMs(ms);
+  }
+  ToneOff();
+}
+
+}  // namespace
+
+void ClickHigh() { Tones({{200, 2}, {190, 2}, {180, 2}}); }
+
+void ClickLow() { Tones({{100, 2}, {90, 2}, {85, 2}}); }
+
+void Beep() { Tones({{300, 40}}); }
+
+void Chime() { Tones({{244, 70}, {144, 60}}); }

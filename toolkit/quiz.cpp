@@ -1,0 +1,166 @@
+// The quiz engine: shuffle, draw, ask, mark and celebrate.
+#include "toolkit/quiz.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "toolkit/globals.h"
+#include "toolkit/input.h"
+#include "toolkit/menus.h"
+#include "toolkit/navigation.h"
+#include "toolkit/text.h"
+
+const char* QuizQuestion = "";
+const char* QuizSecondLine = "";
+const char* QuizAnswers[6] = {"", "", "", "", "", ""};
+int16_t QuizCorrect = 1;
+
+namespace {
+
+// A missing text draws as an empty page string.
+const char* Text(const char* s) { return s == nullptr ? "" : s; }
+
+}  // namespace
+
+void RunQuiz(int& answer) {
+  ShuffleAnswers();
+  DrawQuiz();
+  AskQuiz(answer);
+}
+
+void ShuffleAnswers() {
+  for (int i = 1; i <= 5; ++i) {
+    int j;
+    do {
+      j = RandomBelow(5) + 1;
+    } while (j == i);
+    std::swap(QuizAnswers[i], QuizAnswers[j]);
+    if (i == QuizCorrect) {
+      QuizCorrect = static_cast<int16_t>(j);
+    } else if (j == QuizCorrect) {
+      QuizCorrect = static_cast<int16_t>(i);
+    }
+  }
+}
+
+void DrawQuiz() {
+  ClearPage();
+  setcolor(5);
+  moveto(540, 60);
+  OutBold("QUIZ", 8);
+
+  setcolor(15);
+  moveto(48, TextY);
+  MarkupLine(Text(QuizQuestion));
+  if (PageString(QuizSecondLine).size() >= 2) {
+    TextY = static_cast<int16_t>(TextY + LineStep / 2);
+    moveto(48, TextY);
+    MarkupLineWider(QuizSecondLine);
+  } else {
+    TextY = static_cast<int16_t>(TextY + LineStep);
+  }
+  for (int k = 1; k <= 5; ++k) {
+    Buttons[k].Top = TextY;
+    moveto(48, TextY);
+    MarkupLineWider(Text(QuizAnswers[k]));
+  }
+
+  setlinestyle(SOLID_LINE, 0, 2);
+  setcolor(FrameColor);
+  const int height = LineStepWide - 4;
+  for (int k = 1; k <= 5; ++k) {
+    HitBox& box = Buttons[k];
+    box = {box.Top, 8, static_cast<int16_t>(box.Top + height), 36};
+    setfillpattern(FillPatterns[4], ButtonFillColor);
+    bar(10, box.Top + 2, 34, box.Bottom - 2);
+    ButtonFrame(8, box.Top, 36, box.Bottom);
+  }
+  setcolor(ButtonTextColor);
+  for (int k = 1; k <= 5; ++k) {
+    const char letter[2] = {static_cast<char>('A' + k - 1), '\0'};
+    moveto(20, Buttons[k].Top + 4);
+    OutBold(letter, BodySize);
+  }
+}
+
+void AskQuiz(int& answer) {
+  FlushInput();
+  if (MouseOn) MouseShow();
+  CmdKey = '#';
+  KeypadDigits = true;
+  for (;;) {
+    PollInput();
+    if (MouseBtn != 0) {
+      for (int k = 1; k <= 5; ++k) {
+        if (InBox(MouseCol * CellW, MouseRow * CellH, Buttons[k])) {
+          CmdKey = static_cast<uint8_t>('A' + k - 1);
+        }
+      }
+    }
+    if (CmdKey >= '1' && CmdKey <= '5') CmdKey = static_cast<uint8_t>('A' + (CmdKey - '1'));
+    if (CmdKey == 'Q') CmdKey = CmdEscape;
+    if (CmdKey == CmdEscape || (CmdKey >= 'A' && CmdKey <= 'E')) break;
+  }
+  if (MouseOn) MouseHide();
+  // After Escape the answer is 0: no position.
+  answer = (CmdKey == CmdEscape) ? 0 : CmdKey - 'A' + 1;
+  if (answer >= 1 && answer <= 5) FlashBox(Buttons[answer]);
+}
+
+void MarkAnswer() {
+  setlinestyle(SOLID_LINE, 0, 2);
+  for (int k = 1; k <= 5; ++k) ClearBox(Buttons[k]);
+  setcolor(FrameColor);
+  if (QuizCorrect < 1 || QuizCorrect > 5) return;
+  const int t = Buttons[QuizCorrect].Top;
+  rectangle(Buttons[1].Right, t, 500, t + LineStepWider);
+}
+
+void ShowRight() {
+  textsettingstype old;
+  gettextsettings(&old);
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 5);
+  const char* banner = "RIGHT !";
+  const int left = (ScreenW - 100 - textwidth(banner)) / 2;
+  const int right = ScreenW - left;
+  const int top = Buttons[5].Bottom + 20;
+  const int bottom = top + textheight(banner) + 20;
+
+  setcolor(2);
+  setlinestyle(SOLID_LINE, 0, 3);
+  rectangle(left, top, right, bottom);
+  setcolor(5);
+  setfillpattern(FillPatterns[4], 5);
+  bar(left, top, right, bottom);
+  setcolor(15);
+  moveto(left + 50, top + 7);
+  OutBold(banner, 5);
+  moveto(left + 51, top + 8);
+  OutBold(banner, 5);
+
+  // In a vector, so that a stop during the sweeps leaks nothing.
+  std::vector<uint8_t> image(imagesize(left, top, right, bottom));
+  getimage(left, top, right, bottom, image.data());
+  setfillstyle(SOLID_FILL, 0);
+  for (int pass = 0; pass < 3; ++pass) {
+    bar(left, top, right, bottom);
+    if (SoundOn) {
+      for (int f = 60; f >= 1; --f) {
+        ToneOn(5 * f + 100);
+        PauseMs(3);
+      }
+      ToneOff();
+    }
+    putimage(left, top, image.data(), COPY_PUT);
+    if (SoundOn) {
+      for (int f = 1; f <= 90; ++f) {
+        ToneOn(5 * f + 100);
+        PauseMs(6);
+      }
+      ToneOff();
+    }
+  }
+  settextstyle(old.font, old.direction, old.charsize);
+}

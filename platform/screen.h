@@ -23,5 +23,7 @@ bool TakeScreenChanged();
 void ScreenPalette(Rgb out[16]);
 // The 16 standard colours (entry n of the standard palette).
 Rgb StandardColor(int color);
+// The screen as 640 x 480 pixels 0xAARRGGBB through the current palette, row by row.
+void ScreenToRgba(uint32_t* out);
 // Resets the whole graphics state (screen, palette, settings) to its power-on values.
 void ResetGraphicsState();

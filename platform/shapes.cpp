@@ -1,0 +1,482 @@
+// Figures: styled and thick lines, rectangles, bars, circles, arcs and
+// ellipses (outlined and filled) and flood fill, all clipped to the screen.
+//
+// Line figures (line, lineto, linerel, rectangle, circle, arc, ellipse and the
+// outline of fillellipse) are combined with the screen in the current write
+// mode. In XOR mode every pixel of one figure is combined exactly once, however
+// many strokes of that figure cover it, so drawing the figure again restores
+// the screen. Each call is one figure: the joint pixel of two lineto calls is
+// combined by both, and each call drawn twice restores on its own.
+// Bars, flood fills and the inside of fillellipse always paint (copy).
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+#include "platform/raster.h"
+
+namespace {
+
+constexpr int kW = kScreenWidth;
+constexpr int kH = kScreenHeight;
+
+// One stamp a pixel: a pixel belongs to the current figure (or flood fill)
+// when its stamp equals the current generation. A new generation forgets
+// every earlier figure without clearing the array.
+uint32_t g_stamp[kW * kH];
+uint32_t g_generation = 0;
+
+uint32_t NextGeneration() {
+  if (++g_generation == 0) {
+    std::fill(std::begin(g_stamp), std::end(g_stamp), 0u);
+    g_generation = 1;
+  }
+  return g_generation;
+}
+
+int ClampInt(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+}
+
+// Combines the pixels of one line figure with the screen.
+struct Pen {
+  uint8_t* pixels;
+  uint8_t color;
+  bool xor_mode;
+  uint32_t gen;
+
+  void Put(int64_t x, int64_t y) {
+    if (x < 0 || y < 0 || x >= kW || y >= kH) return;
+    size_t i = static_cast<size_t>(y) * kW + static_cast<size_t>(x);
+    if (xor_mode) {
+      if (g_stamp[i] == gen) return;  // already combined by this figure
+      g_stamp[i] = gen;
+      pixels[i] ^= color;
+    } else {
+      pixels[i] = color;
+    }
+  }
+};
+
+Pen BeginFigure() {
+  const GraphicsState& g = Gfx();
+  Pen pen;
+  pen.pixels = ScreenPixelsMutable();
+  pen.color = static_cast<uint8_t>(g.color & 15);
+  pen.xor_mode = g.write_mode == XOR_PUT;
+  pen.gen = pen.xor_mode ? NextGeneration() : 0;
+  return pen;
+}
+
+// Offsets across a stroke of the given thickness: 1 one pixel, 2 the pixel and
+// its neighbour on the `outward` side, 3 the pixel and both neighbours.
+int StrokeOffsets(int thickness, int outward, int out[3]) {
+  if (thickness == 2) {
+    out[0] = 0;
+    out[1] = outward;
+    return 2;
+  }
+  if (thickness == 3) {
+    out[0] = -1;
+    out[1] = 0;
+    out[2] = 1;
+    return 3;
+  }
+  out[0] = 0;
+  return 1;
+}
+
+// One straight stroke in the current line style and thickness. The pixels
+// are those of a Bresenham line stepped along the longer axis, the thickness
+// spread across it; the style pattern starts with its top bit at (x1, y1).
+// Only the stretch of the longer axis that lies on the screen is stepped, so
+// far-away end points cost nothing.
+void StrokeLine(Pen& pen, int x1, int y1, int x2, int y2) {
+  const GraphicsState& g = Gfx();
+  const unsigned pattern = g.line_pattern & 0xFFFF;
+  int offsets[3];
+  const int n = StrokeOffsets(g.thickness, 1, offsets);
+
+  const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
+  const bool x_major = std::llabs(dx) >= std::llabs(dy);
+  // Major and minor coordinates, ordered so that the major one increases; the
+  // same pixels whichever end is given first.
+  int64_t a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
+  int64_t a2 = x_major ? x2 : y2, b2 = x_major ? y2 : x2;
+  const bool swapped = a1 > a2;
+  if (swapped) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const int64_t d = a2 - a1;
+  const int64_t dm = std::llabs(b2 - b1);
+  const int64_t sm = b2 < b1 ? -1 : 1;
+
+  const int64_t major_limit = x_major ? kW : kH;
+  const int64_t minor_limit = x_major ? kH : kW;
+  const int64_t k0 = std::max<int64_t>(0, -a1);
+  const int64_t k1 = std::min<int64_t>(d, major_limit - 1 - a1);
+  if (k0 > k1) return;
+
+  // minor(k) = b1 + sm * floor((2 k dm + d) / (2 d)), kept as quotient q and
+  // remainder r and stepped from the first visible k.
+  const int64_t two_d = 2 * d;
+  int64_t q = 0, r = 0;
+  if (d > 0) {
+    __int128 num = static_cast<__int128>(2) * k0 * dm + d;
+    q = static_cast<int64_t>(num / two_d);
+    r = static_cast<int64_t>(num % two_d);
+  }
+  for (int64_t k = k0; k <= k1; ++k) {
+    const int64_t minor = b1 + sm * q;
+    const int64_t step = swapped ? d - k : k;  // distance from (x1, y1)
+    if ((pattern & (0x8000u >> (step & 15))) && minor >= -1 && minor <= minor_limit) {
+      const int64_t major = a1 + k;
+      for (int i = 0; i < n; ++i) {
+        if (x_major) {
+          pen.Put(major, minor + offsets[i]);
+        } else {
+          pen.Put(minor + offsets[i], major);
+        }
+      }
+    }
+    if (d > 0) {
+      r += 2 * dm;
+      if (r >= two_d) {
+        r -= two_d;
+        ++q;
+      }
+    }
+  }
+}
+
+// ---- ellipses ----
+
+struct Offset {
+  int64_t dx, dy;  // from the centre; dy points down
+};
+
+std::vector<Offset> g_curve;  // the outline being drawn, reused between figures
+
+// Nearest whole number of a non-negative value, halves up.
+int64_t RoundHalfUp(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
+
+// Half-height of the ellipse at horizontal offset dx (0 <= dx <= a).
+double HalfHeight(double a, double b, double dx) {
+  if (a == 0) return b;
+  return b / a * std::sqrt(std::max(0.0, (a - dx) * (a + dx)));
+}
+
+// Half-width of the ellipse at vertical offset dy (0 <= dy <= b).
+double HalfWidth(double a, double b, double dy) {
+  if (b == 0) return a;
+  return a / b * std::sqrt(std::max(0.0, (b - dy) * (b + dy)));
+}
+
+// The offsets d in [0, r] for which c + s * d lies in [lo, hi].
+bool OffsetRange(int64_t c, int s, int64_t lo, int64_t hi, int64_t r, int64_t& d0, int64_t& d1) {
+  if (s > 0) {
+    d0 = lo - c;
+    d1 = hi - c;
+  } else {
+    d0 = c - hi;
+    d1 = c - lo;
+  }
+  d0 = std::max<int64_t>(d0, 0);
+  d1 = std::min(d1, r);
+  return d0 <= d1;
+}
+
+// The thin outline of the ellipse with radii a and b: for every column the
+// nearest row of the curve and for every row the nearest column. The union is
+// an 8-connected curve, thin where it runs along either axis. Only columns
+// and rows on the screen (with a one-pixel margin for thick strokes) are
+// visited, so huge radii cost no more than small ones.
+void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out) {
+  out.clear();
+  const double fa = static_cast<double>(a), fb = static_cast<double>(b);
+  for (int s : {1, -1}) {
+    int64_t d0, d1;
+    if (!OffsetRange(cx, s, -1, kW, a, d0, d1)) continue;
+    for (int64_t dx = d0; dx <= d1; ++dx) {
+      const int64_t dy = RoundHalfUp(HalfHeight(fa, fb, static_cast<double>(dx)));
+      if (cy + dy >= -1 && cy + dy <= kH) out.push_back({s * dx, dy});
+      if (dy != 0 && cy - dy >= -1 && cy - dy <= kH) out.push_back({s * dx, -dy});
+    }
+  }
+  for (int s : {1, -1}) {
+    int64_t d0, d1;
+    if (!OffsetRange(cy, s, -1, kH, b, d0, d1)) continue;
+    for (int64_t dy = d0; dy <= d1; ++dy) {
+      const int64_t dx = RoundHalfUp(HalfWidth(fa, fb, static_cast<double>(dy)));
+      if (cx + dx >= -1 && cx + dx <= kW) out.push_back({dx, s * dy});
+      if (dx != 0 && cx - dx >= -1 && cx - dx <= kW) out.push_back({-dx, s * dy});
+    }
+  }
+}
+
+int64_t Mod360(int64_t deg) { return ((deg % 360) + 360) % 360; }
+
+// Cosine and sine of whole degrees, exact on the axes.
+double DegCos(int64_t deg) {
+  switch (Mod360(deg)) {
+    case 0: return 1;
+    case 90: return 0;
+    case 180: return -1;
+    case 270: return 0;
+    default: return std::cos(static_cast<double>(Mod360(deg)) * std::numbers::pi / 180.0);
+  }
+}
+
+double DegSin(int64_t deg) { return DegCos(deg - 90); }
+
+// The angular range of an arc: from `start` anticlockwise over `span` degrees.
+struct ArcRange {
+  int span;           // 0 to 360; 360 is the whole ellipse
+  double sx, sy;      // direction of the start (y up)
+  double ex, ey;      // direction of the end (y up)
+
+  // True when the direction (x, y), y up, lies within the range.
+  bool Contains(double x, double y) const {
+    if (span >= 360) return true;
+    if (span == 0) return false;
+    const double cs = sx * y - sy * x;  // > 0: anticlockwise from the start
+    const double ce = x * ey - y * ex;  // > 0: clockwise from the end
+    if (span <= 180) return cs >= 0 && ce >= 0;
+    return cs >= 0 || ce >= 0;
+  }
+};
+
+// Adds an arc's end point to its pixels. The end point is computed from the
+// angle by rounding, so it can sit a pixel or two off the traced curve; a
+// short join keeps the arc connected. Points far from every traced pixel
+// (the rest of the arc is off the screen) get no join.
+void AttachEnd(std::vector<Offset>& curve, Offset end) {
+  int64_t best = INT64_MAX;
+  Offset nearest = end;
+  for (const Offset& p : curve) {
+    const int64_t dist = std::max(std::llabs(p.dx - end.dx), std::llabs(p.dy - end.dy));
+    if (dist < best) {
+      best = dist;
+      nearest = p;
+    }
+  }
+  curve.push_back(end);
+  if (best < 2 || best > 3) return;
+  for (int64_t i = 1; i < best; ++i) {
+    const double t = static_cast<double>(i) / static_cast<double>(best);
+    curve.push_back({end.dx + std::llround(t * static_cast<double>(nearest.dx - end.dx)),
+                     end.dy + std::llround(t * static_cast<double>(nearest.dy - end.dy))});
+  }
+}
+
+// Strokes a traced outline: each pixel is widened across the curve, sideways
+// where the curve runs steeply and up and down where it runs flat.
+void StrokeCurve(Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
+                 const std::vector<Offset>& curve, int thickness) {
+  const double a2 = static_cast<double>(a) * static_cast<double>(a);
+  const double b2 = static_cast<double>(b) * static_cast<double>(b);
+  for (const Offset& p : curve) {
+    const bool sideways = std::fabs(static_cast<double>(p.dx)) * b2 >
+                          std::fabs(static_cast<double>(p.dy)) * a2;
+    const int64_t along = sideways ? p.dx : p.dy;
+    int offsets[3];
+    const int n = StrokeOffsets(thickness, along < 0 ? -1 : 1, offsets);
+    for (int i = 0; i < n; ++i) {
+      if (sideways) {
+        pen.Put(cx + p.dx + offsets[i], cy + p.dy);
+      } else {
+        pen.Put(cx + p.dx, cy + p.dy + offsets[i]);
+      }
+    }
+  }
+}
+
+// An elliptical arc from `start` anticlockwise to `end` (degrees; screen y
+// points down, so 90 is straight up). A start above the end wraps through 0,
+// so 335 to 0 is the short arc up to 360; a difference of 360 or more is the
+// whole ellipse. Curves ignore the line style (always solid) but honour the
+// thickness. Negative radii draw nothing.
+void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
+  if (xradius < 0 || yradius < 0) return;
+  const int64_t cx = x, cy = y, a = xradius, b = yradius;
+  const int64_t diff = int64_t{end} - start;
+  ArcRange range;
+  range.span = diff >= 360 ? 360 : static_cast<int>(Mod360(diff));
+  const int64_t s = Mod360(start), e = s + range.span;
+  range.sx = DegCos(s);
+  range.sy = DegSin(s);
+  range.ex = DegCos(e);
+  range.ey = DegSin(e);
+  const Offset first = {std::llround(static_cast<double>(a) * range.sx),
+                        -std::llround(static_cast<double>(b) * range.sy)};
+  const Offset last = {std::llround(static_cast<double>(a) * range.ex),
+                       -std::llround(static_cast<double>(b) * range.ey)};
+  Gfx().arc = {ClampInt(cx), ClampInt(cy), ClampInt(cx + first.dx), ClampInt(cy + first.dy),
+               ClampInt(cx + last.dx), ClampInt(cy + last.dy)};
+
+  TraceEllipse(cx, cy, a, b, g_curve);
+  if (range.span < 360) {
+    // The direction of a pixel scaled by the radii: its eccentric angle.
+    std::erase_if(g_curve, [&](const Offset& p) {
+      return !range.Contains(static_cast<double>(p.dx) * static_cast<double>(b),
+                             -static_cast<double>(p.dy) * static_cast<double>(a));
+    });
+    AttachEnd(g_curve, first);
+    AttachEnd(g_curve, last);
+  }
+  Pen pen = BeginFigure();
+  StrokeCurve(pen, cx, cy, a, b, g_curve, Gfx().thickness);
+}
+
+// Paints screen row y from x1 to x2 (clipped) in the fill style, skipping
+// pixels stamped with `skip` (0 skips nothing).
+void PaintSpan(uint8_t* pixels, int y, int64_t x1, int64_t x2, uint32_t skip = 0) {
+  if (y < 0 || y >= kH) return;
+  const int lo = static_cast<int>(std::max<int64_t>(x1, 0));
+  const int hi = static_cast<int>(std::min<int64_t>(x2, kW - 1));
+  if (lo > hi) return;
+  uint8_t colors[8];
+  for (int i = 0; i < 8; ++i) colors[i] = static_cast<uint8_t>(FillColorAt(i, y));
+  uint8_t* row = pixels + y * kW;
+  if (skip == 0) {
+    for (int x = lo; x <= hi; ++x) row[x] = colors[x & 7];
+  } else {
+    const uint32_t* stamps = g_stamp + y * kW;
+    for (int x = lo; x <= hi; ++x) {
+      if (stamps[x] != skip) row[x] = colors[x & 7];
+    }
+  }
+}
+
+std::vector<int32_t> g_fill_stack;  // seeds of the flood fill, reused
+
+}  // namespace
+
+// ---- lines ----
+
+void line(int x1, int y1, int x2, int y2) {
+  Pen pen = BeginFigure();
+  StrokeLine(pen, x1, y1, x2, y2);
+}
+
+void lineto(int x, int y) {
+  GraphicsState& g = Gfx();
+  Pen pen = BeginFigure();
+  StrokeLine(pen, g.x, g.y, x, y);
+  g.x = x;
+  g.y = y;
+}
+
+void linerel(int dx, int dy) {
+  GraphicsState& g = Gfx();
+  lineto(ClampInt(int64_t{g.x} + dx), ClampInt(int64_t{g.y} + dy));
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+  Pen pen = BeginFigure();
+  StrokeLine(pen, left, top, right, top);
+  StrokeLine(pen, right, top, right, bottom);
+  StrokeLine(pen, right, bottom, left, bottom);
+  StrokeLine(pen, left, bottom, left, top);
+}
+
+// ---- filled rectangles ----
+
+void bar(int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  uint8_t* pixels = ScreenPixelsMutable();
+  const int y0 = std::max(top, 0), y1 = std::min(bottom, kH - 1);
+  for (int y = y0; y <= y1; ++y) PaintSpan(pixels, y, left, right);
+}
+
+// ---- circles, arcs and ellipses ----
+
+void circle(int x, int y, int radius) { DrawArc(x, y, 0, 360, radius, radius); }
+
+void arc(int x, int y, int start, int end, int radius) { DrawArc(x, y, start, end, radius, radius); }
+
+void ellipse(int x, int y, int start, int end, int xradius, int yradius) {
+  DrawArc(x, y, start, end, xradius, yradius);
+}
+
+void getarccoords(arccoordstype* coords) { *coords = Gfx().arc; }
+
+// The inside is painted in the fill style (copy), then the outline is drawn
+// in the drawing colour, thickness 1, in the write mode. Inside pixels are
+// those nearer the centre on their row than every outline pixel of that row,
+// so the two never overlap.
+void fillellipse(int x, int y, int xradius, int yradius) {
+  if (xradius < 0 || yradius < 0) return;
+  const int64_t cx = x, cy = y, a = xradius, b = yradius;
+  const double fa = static_cast<double>(a), fb = static_cast<double>(b);
+  TraceEllipse(cx, cy, a, b, g_curve);
+
+  uint8_t* pixels = ScreenPixelsMutable();
+  const uint32_t outline = NextGeneration();
+  for (const Offset& p : g_curve) {
+    const int64_t px = cx + p.dx, py = cy + p.dy;
+    if (px >= 0 && py >= 0 && px < kW && py < kH) g_stamp[py * kW + px] = outline;
+  }
+  const int64_t row0 = std::max<int64_t>(cy - b, 0), row1 = std::min<int64_t>(cy + b, kH - 1);
+  for (int64_t py = row0; py <= row1; ++py) {
+    const double v = static_cast<double>(std::llabs(py - cy));
+    // Column picks of the outline on this row lie beyond HalfWidth(v + 0.5),
+    // the row pick at RoundHalfUp(HalfWidth(v)).
+    const int64_t by_columns =
+        v + 0.5 > fb ? -1 : static_cast<int64_t>(std::floor(HalfWidth(fa, fb, v + 0.5)));
+    const int64_t inner = std::min(by_columns, RoundHalfUp(HalfWidth(fa, fb, v)) - 1);
+    if (inner >= 0) PaintSpan(pixels, static_cast<int>(py), cx - inner, cx + inner, outline);
+  }
+
+  Pen pen = BeginFigure();
+  StrokeCurve(pen, cx, cy, a, b, g_curve, 1);
+}
+
+// ---- flood fill ----
+
+// Fills the 4-connected area around (x, y) bounded by pixels of colour
+// `border` with the fill style. Which pixels are filled is kept in a visited
+// mask, never read back from their colours, so a pattern that paints the
+// border colour or the area's own colour still ends. A scanline fill with an
+// explicit stack: each pixel is pushed at most twice.
+void floodfill(int x, int y, int border) {
+  if (!OnScreen(x, y)) return;
+  border &= 15;
+  uint8_t* pixels = ScreenPixelsMutable();
+  if (pixels[y * kW + x] == border) return;
+  const uint32_t visited = NextGeneration();
+  auto fillable = [&](int i) { return g_stamp[i] != visited && pixels[i] != border; };
+
+  std::vector<int32_t>& stack = g_fill_stack;
+  stack.clear();
+  stack.push_back(y * kW + x);
+  while (!stack.empty()) {
+    const int seed = stack.back();
+    stack.pop_back();
+    if (!fillable(seed)) continue;
+    const int row = seed / kW, base = row * kW;
+    int lo = seed - base, hi = lo;
+    while (lo > 0 && fillable(base + lo - 1)) --lo;
+    while (hi < kW - 1 && fillable(base + hi + 1)) ++hi;
+    for (int i = base + lo; i <= base + hi; ++i) g_stamp[i] = visited;
+    PaintSpan(pixels, row, lo, hi);
+    for (int next : {row - 1, row + 1}) {
+      if (next < 0 || next >= kH) continue;
+      const int nbase = next * kW;
+      bool in_run = false;
+      for (int i = nbase + lo; i <= nbase + hi; ++i) {
+        if (fillable(i)) {
+          if (!in_run) stack.push_back(i);
+          in_run = true;
+        } else {
+          in_run = false;
+        }
+      }
+    }
+  }
+}

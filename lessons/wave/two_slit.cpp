@@ -1,10 +1,471 @@
-// Two-Slit Interference. Shown as a notice page until the lesson itself is written.
+// Two-slit interference: four lesson pages, then the experiment's
+// introduction page and the experiment itself, in which the student changes
+// the wavelength and the slit spacing and watches the fringes follow.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "lessons/wave/wave.h"
+#include "platform/graphics.h"
+#include "toolkit/globals.h"
+#include "toolkit/input.h"
+#include "toolkit/menus.h"
 #include "toolkit/navigation.h"
 #include "toolkit/text.h"
 
+namespace {
+
+// ---- experiment state and fixed geometry ----
+
+int16_t Wavelength;   // pixel units, 4 to 100
+int16_t SlitSpacing;  // pixels between the slits, 6 to 80
+
+constexpr int kWavelengthMin = 4;
+constexpr int kWavelengthMax = 100;
+constexpr int kSlitSpacingMin = 6;
+constexpr int kSlitSpacingMax = 80;
+
+// The smaller step's factor sits a hair below 0.94, so that the two exact
+// halves 0.94 would give (25 and 75) round down: 25 -> 22, 75 -> 69.
+constexpr double kSmallerFactor = 0.9399999999996;
+
+int16_t BarrierX;
+int16_t AxisY;
+int16_t PanelX;
+int16_t PanelWidth;
+int16_t ScreenDistance;
+HitBox UpperBand;
+HitBox LowerBand;
+HitBox PanelBox;
+int16_t FringeLeft;
+int16_t FringeRight;
+
+// The five control boxes, kept apart from Buttons (PageTitle overwrites
+// Buttons[1]); index 1 to 5.
+HitBox SlitBoxes[6];
+const char* const kSlitLabels[6] = {"", ">  Longer", "<  Shorter", "B  Bigger", "S  Smaller",
+                                    "Q  Quit"};
+
+// Where the two readout values are drawn.
+int16_t WavelengthValueX, WavelengthValueY;
+int16_t SpacingValueX, SpacingValueY;
+
+// Nearest whole number, halves away from zero.
+int Round(double v) { return static_cast<int>(std::round(v)); }
+
+// A decimal integer right-aligned in a field of `width` characters; a longer
+// number takes the room it needs.
+std::string FormatInt(int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+HitBox Box(int top, int left, int bottom, int right) {
+  return HitBox{static_cast<int16_t>(top), static_cast<int16_t>(left),
+                static_cast<int16_t>(bottom), static_cast<int16_t>(right)};
+}
+
+// Start values of the state, the geometry from the screen size, and the
+// control layout measured in the body text style.
+void ResetSlitExperiment() {
+  Wavelength = ScreenW / 30 - 9;
+  SlitSpacing = ScreenW / 30 + 9;
+  BarrierX = 5 * (ScreenW / 30);
+  AxisY = ScreenH / 2 + 30;
+  PanelX = Round(ScreenW * 0.8);
+  PanelWidth = Round(ScreenW * 0.11);
+  ScreenDistance = PanelX - BarrierX;
+  int upper_top = AxisY - SlitSpacing / 2 - 20;
+  UpperBand = Box(upper_top, 0, upper_top + 20, BarrierX - 5);
+  int lower_top = AxisY + SlitSpacing / 2;
+  LowerBand = Box(lower_top, 0, lower_top + 20, BarrierX - 5);
+  PanelBox = Box(0, PanelX, MaxY, PanelX + PanelWidth);
+  FringeLeft = PanelX + 20;
+  FringeRight = PanelX + PanelWidth - 20;
+
+  textsettingstype saved;
+  gettextsettings(&saved);
+  settextstyle(BodyFont, HORIZ_DIR, BodySize);
+  int w = textwidth("<  Shorter") + 40;
+  int quit_w = textwidth("Q  QUIT") + 30;
+  settextstyle(saved.font, saved.direction, saved.charsize);
+
+  int lower_bottom = ScreenH - 10;
+  int lower_row_top = lower_bottom - 24;
+  int upper_bottom = lower_row_top - 7;
+  int upper_row_top = upper_bottom - 24;
+  int left1 = 20;
+  int left2 = left1 + (left1 + w);
+  SlitBoxes[1] = Box(upper_row_top, left1, upper_bottom, left1 + w);
+  SlitBoxes[2] = Box(lower_row_top, left1, lower_bottom, left1 + w);
+  SlitBoxes[3] = Box(upper_row_top, left2, upper_bottom, left2 + w);
+  SlitBoxes[4] = Box(lower_row_top, left2, lower_bottom, left2 + w);
+  int left5 = SlitBoxes[4].Right + SlitBoxes[1].Left;
+  SlitBoxes[5] = Box(lower_row_top, left5, lower_bottom, left5 + quit_w);
+}
+
+// ---- drawing ----
+
+// The five control buttons; fills Buttons[1..5].
+void DrawSlitControls() {
+  setlinestyle(SOLID_LINE, 0, 2);
+  for (int k = 1; k <= 5; ++k) {
+    const HitBox& b = SlitBoxes[k];
+    Buttons[k] = b;
+    const char* label = kSlitLabels[k];
+    int x;
+    if (k == 2) {
+      x = b.Left + 20;
+    } else if (k == 5) {
+      x = b.Left + 15;
+    } else {
+      x = b.Left + (b.Right - b.Left - textwidth(label)) / 2;
+    }
+    setcolor(ButtonTextColor);
+    moveto(x, b.Top);
+    OutBold(label, BodySize);
+    setcolor(FrameColor);
+    ButtonFrame(b.Left, b.Top, b.Right, b.Bottom);
+  }
+}
+
+// The two incoming waves, in phase, left of the barrier.
+void DrawIncomingWaves() {
+  ClearBox(UpperBand);
+  ClearBox(LowerBand);
+  int y_lower = (LowerBand.Top + LowerBand.Bottom) / 2;
+  int y_upper = (UpperBand.Top + UpperBand.Bottom) / 2;
+  int amplitude = LowerBand.Bottom - y_lower - 1;
+  int w = LowerBand.Right;
+  double rate = (20.0 / Wavelength) * 360 * 3 / w;  // degrees per pixel
+  setcolor(2);
+  setlinestyle(SOLID_LINE, 0, 2);
+  int px = 0, pl = y_lower, pu = y_upper;
+  for (int i = 1; i <= w / 2; ++i) {
+    int x = 2 * i;
+    int n = Round(x * rate) % 360;
+    int dy = Round(SinTable[n] * amplitude);
+    line(px, pl, x, y_lower + dy);
+    line(px, pu, x, y_upper + dy);
+    px = x;
+    pl = y_lower + dy;
+    pu = y_upper + dy;
+  }
+}
+
+// The barrier round the slits (covering the old openings), then the two openings.
+void DrawSlits() {
+  setlinestyle(SOLID_LINE, 0, 2);
+  setcolor(1);
+  moveto(BarrierX, AxisY - SlitSpacing - 20);
+  linerel(0, 2 * SlitSpacing + 40);
+  setcolor(0);
+  moveto(BarrierX, AxisY - SlitSpacing / 2 - 2);
+  linerel(0, 3);
+  moveto(BarrierX, AxisY + SlitSpacing / 2 - 2);
+  linerel(0, 3);
+}
+
+// The two readout values.
+void ShowSlitSettings() {
+  setfillstyle(SOLID_FILL, 0);
+  bar(WavelengthValueX, WavelengthValueY, WavelengthValueX + 60, WavelengthValueY + 20);
+  bar(SpacingValueX, SpacingValueY, SpacingValueX + 60, SpacingValueY + 20);
+  setcolor(1);
+  moveto(WavelengthValueX, WavelengthValueY);
+  OutBold(FormatInt(Wavelength, 3).c_str(), BodySize);
+  moveto(SpacingValueX, SpacingValueY);
+  OutBold(FormatInt(SlitSpacing, 3).c_str(), BodySize);
+}
+
+// The fringe pattern on the screen panel: cos^2 intensity in four shades.
+void DrawFringes() {
+  setfillstyle(SOLID_FILL, 0);
+  bar(PanelBox.Left, PanelBox.Top, PanelBox.Right, PanelBox.Bottom);
+  const double pi = 3.14159265358979323846;
+  double k = pi * SlitSpacing / (static_cast<double>(Wavelength) * ScreenDistance);
+  for (int i = 0; i <= AxisY / 4; ++i) {
+    double c = std::cos(k * 4 * i);
+    double intensity = c * c;
+    if (!(intensity > 0)) continue;  // ln(0) is undefined: a dark strip
+    double s = std::log(intensity) + 0.5;
+    int pattern;
+    int colour = 2;
+    if (s > 0.43) {
+      pattern = 4;
+      colour = 10;
+    } else if (s > 0.31) {
+      pattern = 3;
+    } else if (s > 0.18) {
+      pattern = 2;
+    } else if (s > 0.006) {
+      pattern = 1;
+    } else {
+      continue;
+    }
+    setfillpattern(FillPatterns[pattern], colour);
+    bar(FringeLeft, AxisY - 4 * i - 2, FringeRight, AxisY - 4 * i + 2);
+    bar(FringeLeft, AxisY + 4 * i - 2, FringeRight, AxisY + 4 * i + 2);
+  }
+}
+
+// The dark frame of the screen panel.
+void DrawPanelFrame() {
+  setfillstyle(SOLID_FILL, 15);
+  bar(PanelX - 10, 0, PanelX + PanelWidth + 10, MaxY);
+}
+
+void DrawAxis() {
+  setcolor(1);
+  setlinestyle(DASHED_LINE, 0, 2);
+  line(BarrierX + 10, AxisY, PanelX - 10, AxisY);
+}
+
+void DrawBarrier() {
+  setcolor(1);
+  setlinestyle(SOLID_LINE, 0, 2);
+  line(BarrierX, 30, BarrierX, SlitBoxes[1].Top - 2);
+}
+
+void DrawScreenLabel() {
+  setcolor(4);
+  moveto(PanelX - 88, 90);
+  TextLine("SCREEN");
+}
+
+// Draws both readout labels and remembers where their values go.
+void DrawSettingLabels(const char* wavelength, const char* spacing) {
+  setcolor(1);
+  moveto(SlitBoxes[1].Left, SlitBoxes[1].Top - 60);
+  OutBold(wavelength, BodySize);
+  WavelengthValueX = getx();
+  WavelengthValueY = gety();
+  moveto(SlitBoxes[3].Left - 50, SlitBoxes[3].Top - 38);
+  OutBold(spacing, BodySize);
+  SpacingValueX = getx();
+  SpacingValueY = gety();
+}
+
+// ---- pages ----
+
+void IntroPage() {
+  PageTitle("Two  Slit  Interference");
+  TextLine("Light waves that are in phase pass through two narrow");
+  TextLine("slits a distance 'd' apart.  The waves go on toward the");
+  TextLine("right and make bright and dark spots where they hit a");
+  TextLine("screen.  These spots are called 'interference fringes'.");
+  TextLine("The bright spots come from constructive interference and");
+  TextLineWider("the dark spots from destructive interference.");
+  TextLine("     (Picture omitted for demo.)");
+  WaitAhead(1);
+}
+
+void TheoryPage() {
+  PageTitle("INTERFERENCE  THEORY");
+  TextLine("At the bright spots the waves from the two slits are in phase,");
+  TextLine("because their path difference from the slits to the bright");
+  TextLine("spot is a whole number of wavelengths.  The dark spots show");
+  TextLine("destructive interference: there the waves are out of phase by");
+  TextLineWide("half a wavelength.  The path difference is approximately");
+  moveto(16, TextY);
+  OutBold("Bright spots:   m  ", BodySize);
+  DrawLambda();
+  TextLine(" = d sin \xE9");
+  moveto(16, TextY);
+  OutBold("Dark    spots:   (m + 1/2) ", BodySize);
+  DrawLambda();
+  TextLineWider(" = d sin \xE9");
+  TextLine("     (Picture omitted for demo.)");
+  WaitThreeWay(1);
+}
+
+void SmallAnglePage() {
+  PageTitle("Two  Slit  Interference");
+  moveto(16, TextY);
+  OutBold("Bright spots:    m  ", BodySize);
+  DrawLambda();
+  TextLineWide("  = d sin \xE9");
+  moveto(16, TextY);
+  OutBold("Dark   spots:  (m + 1/2) ", BodySize);
+  DrawLambda();
+  TextLineWider("  = d sin \xE9");
+  TextLine("Sometimes the distance between the bright spots must be");
+  TextLineWide("calculated.  For small angles the following is used:");
+  moveto(16, TextY);
+  TextLineWide("sin \xE9 \xF7 tan \xE9  =   y / L");
+  TextLineWide("The condition for bright spots then becomes approximately");
+  moveto(72, TextY);
+  OutBold("y  =  ", BodySize);
+  DrawLambda();
+  TextLineWider("  L m / d");
+  TextLine("     (Picture omitted for demo.)");
+  WaitThreeWay(1);
+}
+
+void ExamplePage() {
+  PageTitle("Two  Slit  Interference");
+  TextLine("EXAMPLE:  Given that the slit spacing is d = 0.03 mm and");
+  TextLine("the distance from the slits to the screen is L = 1.2 meters.");
+  TextLine("The second bright spot is 4.5 cm away from the center");
+  TextLineWider("of the pattern.   What is the wavelength of the light ?");
+  moveto(8, TextY);
+  OutBold("SOLUTION:   ", BodySize);
+  DrawLambda();
+  TextLineWider("  =  y d / L m");
+  moveto(96, TextY);
+  DrawLambda();
+  MarkupLineWider("  = (.045 m) (.00003 m) / (1.2 m * 2)");
+  moveto(96, TextY);
+  DrawLambda();
+  TextLine("  =  563 nm");
+  WaitThreeWay(1);
+}
+
+// The experiment's set-up with its readouts, no controls; resets the state.
+void ExperimentIntroPage() {
+  ResetSlitExperiment();
+  PageTitle("Interference  Experiment");
+  DrawPanelFrame();
+  DrawIncomingWaves();
+  DrawAxis();
+  DrawBarrier();
+  DrawSlits();
+  DrawSettingLabels("Wavelength =", "Slit Spacing  d =");
+  ShowSlitSettings();
+  DrawFringes();
+  setcolor(15);
+  TextY = 25;
+  moveto(8, TextY);
+  TextLine("A light wave comes from the left toward");
+  TextLine("a double slit.  You can adjust the");
+  TextLine("wavelength and the slit spacing to");
+  TextLine("change the pattern on the screen.");
+  DrawScreenLabel();
+  WaitThreeWay(1);
+}
+
+// One step of a value: `next` is the stepped value, clamped to [lo, hi].
+// Beyond a range end: Beep, discard input, set the end. Returns true when the
+// stored value changed (the end itself may be a change: 93 longer gives 100).
+bool StepValue(int16_t& value, int next, int lo, int hi) {
+  int old = value;
+  if (next > hi || next < lo) {
+    Beep();
+    FlushInput();
+    value = static_cast<int16_t>(next > hi ? hi : lo);
+    CmdKey = '#';
+  } else {
+    value = static_cast<int16_t>(next);
+  }
+  return value != old;
+}
+
+// The interactive experiment; returns on Quit with CmdKey " ".
+void ExperimentPage() {
+  PageTitle("Interference  Experiment");
+  DrawSlitControls();
+  DrawIncomingWaves();
+  DrawScreenLabel();
+  DrawSettingLabels("Wavelength = ", "Slit Spacing  d = ");
+  DrawBarrier();
+  DrawSlits();
+  DrawAxis();
+  ShowSlitSettings();
+  DrawPanelFrame();
+  DrawFringes();
+
+  KeypadDigits = false;
+  FlushInput();
+  CmdKey = '#';
+  while (CmdKey == '#') {
+    PollInput();
+    if (MouseBtn != 0) {
+      for (int k = 1; k <= 5; ++k) {
+        if (InBox(MouseCol * CellW, MouseRow * CellH, Buttons[k])) CmdKey = '0' + k;
+      }
+    }
+    switch (CmdKey) {
+      case 'B': CmdKey = '3'; break;
+      case 'S': CmdKey = '4'; break;
+      case ' ': case CmdEscape: case 'Q': CmdKey = '5'; break;
+      case '>': case '.': case 'H': case 'M': case 'L': CmdKey = '1'; break;
+      case '<': case ',': case 'K': case 'P': CmdKey = '2'; break;
+      case '#': case '1': case '2': case '3': case '4': case '5': break;
+      default:
+        CmdKey = '#';
+        ClickLow();
+        break;
+    }
+    bool wave_changed = false;
+    bool slits_changed = false;
+    switch (CmdKey) {
+      case '1':
+        wave_changed = StepValue(Wavelength, Round(Wavelength * 1.08 + 1), kWavelengthMin,
+                                 kWavelengthMax);
+        break;
+      case '2':
+        wave_changed = StepValue(Wavelength, Round(Wavelength * 0.92 - 1), kWavelengthMin,
+                                 kWavelengthMax);
+        break;
+      case '3':
+        slits_changed = StepValue(SlitSpacing, Round(SlitSpacing * 1.08 + 1), kSlitSpacingMin,
+                                  kSlitSpacingMax);
+        break;
+      case '4':
+        slits_changed = StepValue(SlitSpacing, Round(SlitSpacing * kSmallerFactor - 1),
+                                  kSlitSpacingMin, kSlitSpacingMax);
+        break;
+      default:
+        break;
+    }
+    if (CmdKey >= '1' && CmdKey <= '4') CmdKey = '#';
+    // Only what depends on the changed value is redrawn.
+    if (wave_changed) {
+      ShowSlitSettings();
+      DrawFringes();
+      DrawIncomingWaves();
+    } else if (slits_changed) {
+      DrawSlits();
+      ShowSlitSettings();
+      DrawFringes();
+    }
+  }
+  KeypadDigits = true;
+  CmdKey = ' ';
+}
+
+}  // namespace
+
 void TwoSlitTopic() {
-  PageTitle("Two-Slit Interference");
-  ShowUnavailable();
+  int page = 1;
+  while (page != 0) {
+    switch (page) {
+      case 1:
+        IntroPage();
+        page = CmdKey == CmdAhead ? 2 : 0;
+        break;
+      case 2:
+        TheoryPage();
+        page = CmdKey == CmdAhead ? 3 : CmdKey == CmdBack ? 1 : 0;
+        break;
+      case 3:
+        SmallAnglePage();
+        page = CmdKey == CmdAhead ? 4 : CmdKey == CmdBack ? 1 : 0;  // back skips page 2
+        break;
+      case 4:
+        ExamplePage();
+        page = CmdKey == CmdAhead ? 5 : CmdKey == CmdBack ? 3 : 0;
+        break;
+      case 5:
+        ExperimentIntroPage();
+        page = CmdKey == CmdAhead ? 6 : CmdKey == CmdBack ? 4 : 0;
+        break;
+      default:
+        ExperimentPage();
+        page = 0;
+        break;
+    }
+  }
   CmdKey = ' ';
 }

@@ -2,7 +2,6 @@
 #include "toolkit/menus.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "platform/graphics.h"
@@ -113,7 +112,7 @@ void Menu3(const char* a, const char* b, const char* c) {
     m.label_dx = w / 5;
   } else {
     m.label_dx = 20;
-    std::fill(std::begin(m.label_dy), std::end(m.label_dy), m.height / 4);
+    for (int& dy : m.label_dy) dy = m.height / 4;
   }
   ItemHeight = static_cast<int16_t>(m.height);
   DrawMenu(labels, 3, m);
@@ -135,7 +134,7 @@ void Menu5(const char* a, const char* b, const char* c, const char* d, const cha
   MenuLayout m = Centred(w, 6, 33, 11);
   if (w < 600) {
     m.label_dx = w / 5;
-    std::fill(std::begin(m.label_dy), std::end(m.label_dy), m.height / 4);
+    for (int& dy : m.label_dy) dy = m.height / 4;
     m.label_dy[4] = 0;  // the fifth label sits at the top of its box
   } else {
     m.label_dx = 20;

@@ -91,11 +91,12 @@ TEST_F(TextTest, StyleSettingsClampAndIgnore) {
     EXPECT_EQ(t.charsize, c.want_size) << c.font << "," << c.size;
     EXPECT_EQ(t.direction, HORIZ_DIR);
   }
-  settextjustify(LEFT_TEXT, TOP_TEXT);
+  settextjustify(CENTER_TEXT, BOTTOM_TEXT);
+  settextjustify(7, -1);  // unknown: the previous justification stays
   textsettingstype t;
   gettextsettings(&t);
-  EXPECT_EQ(t.horiz, LEFT_TEXT);
-  EXPECT_EQ(t.vert, TOP_TEXT);
+  EXPECT_EQ(t.horiz, CENTER_TEXT);
+  EXPECT_EQ(t.vert, BOTTOM_TEXT);
 }
 
 // Pixels of one character drawn alone at (x, y).

@@ -37,11 +37,11 @@ void OrderingPage() {
   for (const char* line : kCatalogue) TextLine(line);
 
   moveto(24, TextY);
-  TextLine("Lab pack of five extra copies of a program   $79.00");
+  TextLine("Lab pack, five more copies of one program:  $79.00");
   moveto(24, TextY);
-  TextLine("Network use, up to 30 stations                   $149.00");
+  TextLine("Network use, up to 30 stations:  $149.00");
   moveto(24, TextY);
-  TextLineWide("Site use, every computer of one school       $249.00");
+  TextLineWide("Site use, every computer in one school:  $249.00");
 
   setcolor(1);
   moveto(32, TextY);

@@ -420,7 +420,9 @@ void ExperimentPage() {
         break;
     }
     if (CmdKey >= '1' && CmdKey <= '4') CmdKey = '#';
-    // Only what depends on the changed value is redrawn.
+    // Only what depends on the changed value is redrawn; a refused step that
+    // still moved the value to its range end counts as a change, so the
+    // readout never shows a value the experiment no longer has.
     if (wave_changed) {
       ShowSlitSettings();
       DrawFringes();

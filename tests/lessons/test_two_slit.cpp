@@ -3,7 +3,7 @@
 // and the fringe pattern on the screen panel.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -39,9 +39,15 @@ Input Click(int x, int y) { return {Input::kClick, 0, x, y}; }
 
 void Schedule(int64_t t, const Input& in) {
   switch (in.kind) {
-    case Input::kChar: HeadlessKeysAt(t, std::string(1, static_cast<char>(in.code))); break;
-    case Input::kExt: HeadlessExtKeyAt(t, static_cast<uint8_t>(in.code)); break;
-    case Input::kClick: HeadlessClickAt(t, 1, in.x, in.y); break;
+    case Input::kChar:
+      HeadlessKeysAt(t, std::string(1, static_cast<char>(in.code)));
+      break;
+    case Input::kExt:
+      HeadlessExtKeyAt(t, static_cast<uint8_t>(in.code));
+      break;
+    case Input::kClick:
+      HeadlessClickAt(t, 1, in.x, in.y);
+      break;
   }
 }
 
@@ -55,12 +61,13 @@ bool RunTopic() {
   }
 }
 
-// Text drawn in [from, to), with the second copy of each bold character dropped.
-std::string DrawnText(int64_t from, int64_t to) {
+// Text of the records, with the second copy of each bold character dropped.
+template <typename Keep>
+std::string Drawn(Keep keep) {
   std::string out;
   const TextRecord* kept = nullptr;
   for (const TextRecord& r : HeadlessTexts()) {
-    if (r.t < from || r.t >= to) continue;
+    if (!keep(r)) continue;
     if (kept && r.text == kept->text && r.y == kept->y && r.x == kept->x + 1) continue;
     out += r.text;
     kept = &r;
@@ -68,24 +75,25 @@ std::string DrawnText(int64_t from, int64_t to) {
   return out;
 }
 
-// The value last drawn in a readout row before `to`, or -1 when none was.
+// Text drawn in [from, to).
+std::string DrawnText(int64_t from, int64_t to) {
+  return Drawn([&](const TextRecord& r) { return r.t >= from && r.t < to; });
+}
+
+// The value last drawn in a readout row before `to`, or -1 when none was:
+// the digits that end the row's last drawing.
 int ReadoutBefore(int row, int64_t to) {
-  std::vector<const TextRecord*> rows;
+  int64_t last = -1;
   for (const TextRecord& r : HeadlessTexts()) {
-    if (r.t < to && r.y == row && r.color == 1) rows.push_back(&r);
+    if (r.t < to && r.y == row && r.color == 1) last = r.t;
   }
-  if (rows.empty()) return -1;
-  const int64_t last = rows.back()->t;
+  if (last < 0) return -1;
+  std::string s =
+      Drawn([&](const TextRecord& r) { return r.t == last && r.y == row && r.color == 1; });
   std::string digits;
-  const TextRecord* kept = nullptr;
-  for (auto it = rows.rbegin(); it != rows.rend() && (*it)->t == last; ++it) {
-    const TextRecord& r = **it;
-    if (r.text != " " && !(r.text.size() == 1 && std::isdigit(static_cast<uint8_t>(r.text[0]))))
-      break;
-    if (!(kept && r.text == kept->text && r.y == kept->y && r.x + 1 == kept->x) && r.text != " ")
-      digits.insert(0, r.text);
-    kept = &r;
-  }
+  for (auto it = s.rbegin();
+       it != s.rend() && (*it == ' ' || std::isdigit(static_cast<uint8_t>(*it))); ++it)
+    if (*it != ' ') digits.insert(digits.begin(), *it);
   return digits.empty() ? -1 : std::stoi(digits);
 }
 
@@ -127,13 +135,16 @@ class TwoSlitTest : public ::testing::Test {
     const int16_t w = static_cast<int16_t>(textwidth("<  Shorter") + 40);
     const int16_t q = static_cast<int16_t>(textwidth("Q  QUIT") + 30);
     switch (k) {
-      case 1: return {415, 20, 439, static_cast<int16_t>(20 + w)};
-      case 2: return {446, 20, 470, static_cast<int16_t>(20 + w)};
-      case 3: return {415, static_cast<int16_t>(40 + w), 439, static_cast<int16_t>(40 + 2 * w)};
-      case 4: return {446, static_cast<int16_t>(40 + w), 470, static_cast<int16_t>(40 + 2 * w)};
+      case 1:
+        return {415, 20, 439, static_cast<int16_t>(20 + w)};
+      case 2:
+        return {446, 20, 470, static_cast<int16_t>(20 + w)};
+      case 3:
+        return {415, static_cast<int16_t>(40 + w), 439, static_cast<int16_t>(40 + 2 * w)};
+      case 4:
+        return {446, static_cast<int16_t>(40 + w), 470, static_cast<int16_t>(40 + 2 * w)};
       default:
-        return {446, static_cast<int16_t>(60 + 2 * w), 470,
-                static_cast<int16_t>(60 + 2 * w + q)};
+        return {446, static_cast<int16_t>(60 + 2 * w), 470, static_cast<int16_t>(60 + 2 * w + q)};
     }
   }
   static Input ClickOn(int k) {
@@ -146,9 +157,9 @@ class TwoSlitTest : public ::testing::Test {
 
 TEST_F(TwoSlitTest, PagesFollowTheTopicSequence) {
   struct Case {
-    std::string keys;          // one key per page visit after the first
-    std::vector<int> pages;    // the page drawn first and after each key
-    bool leaves;               // the last key leaves the topic
+    std::string keys;        // one key per page visit after the first
+    std::vector<int> pages;  // the page drawn first and after each key
+    bool leaves;             // the last key leaves the topic
   };
   const std::string esc(1, static_cast<char>(kEsc));
   const Case cases[] = {
@@ -185,19 +196,24 @@ TEST_F(TwoSlitTest, PagesFollowTheTopicSequence) {
 
 TEST_F(TwoSlitTest, StepsFollowTheirSequencesAndBeepAtTheLimits) {
   struct Case {
-    const char* keys;       // one step each
-    int row;                // the readout that changes
+    const char* keys;         // one step each
+    int row;                  // the readout that changes
     std::vector<int> values;  // shown after each step
-    const char* beeps;      // 'B' where the step beeps
+    const char* beeps;        // 'B' where the step beeps
   };
   const Case cases[] = {
-      {".....................", kWavelengthRow,
+      {".....................",
+       kWavelengthRow,
        {14, 16, 18, 20, 23, 26, 29, 32, 36, 40, 44, 49, 54, 59, 65, 71, 78, 85, 93, 100, 100},
        "...................BB"},
       {",,,,,,", kWavelengthRow, {10, 8, 6, 5, 4, 4}, ".....B"},
-      {"BBBBBBBBBBBB", kSpacingRow, {33, 37, 41, 45, 50, 55, 60, 66, 72, 79, 80, 80},
+      {"BBBBBBBBBBBB",
+       kSpacingRow,
+       {33, 37, 41, 45, 50, 55, 60, 66, 72, 79, 80, 80},
        "..........BB"},
-      {"SSSSSSSSSSSSS", kSpacingRow, {27, 24, 22, 20, 18, 16, 14, 12, 10, 8, 7, 6, 6},
+      {"SSSSSSSSSSSSS",
+       kSpacingRow,
+       {27, 24, 22, 20, 18, 16, 14, 12, 10, 8, 7, 6, 6},
        "............B"},
       {"SSSBS", kSpacingRow, {27, 24, 22, 25, 22}, "....."},  // 25 smaller gives 22
   };
@@ -207,7 +223,8 @@ TEST_F(TwoSlitTest, StepsFollowTheirSequencesAndBeepAtTheLimits) {
     const int64_t start = ToExperiment();
     const int n = static_cast<int>(std::string(c.keys).size());
     ASSERT_EQ(static_cast<int>(c.values.size()), n);
-    for (int k = 0; k < n; ++k) HeadlessKeysAt(start + (k + 1) * kStepGap, std::string(1, c.keys[k]));
+    for (int k = 0; k < n; ++k)
+      HeadlessKeysAt(start + (k + 1) * kStepGap, std::string(1, c.keys[k]));
     HeadlessStopAt(start + (n + 1) * kStepGap);
     EXPECT_FALSE(RunTopic());
     const int other = c.row == kWavelengthRow ? kSpacingRow : kWavelengthRow;
@@ -218,8 +235,7 @@ TEST_F(TwoSlitTest, StepsFollowTheirSequencesAndBeepAtTheLimits) {
       EXPECT_EQ(ReadoutBefore(c.row, to), c.values[k]) << "step " << k + 1;
       EXPECT_EQ(TonesIn(300, from, to), c.beeps[k] == 'B' ? 1 : 0) << "step " << k + 1;
     }
-    EXPECT_EQ(ReadoutBefore(other, start + (n + 1) * kStepGap),
-              other == kWavelengthRow ? 12 : 30);
+    EXPECT_EQ(ReadoutBefore(other, start + (n + 1) * kStepGap), other == kWavelengthRow ? 12 : 30);
   }
 }
 
@@ -233,14 +249,22 @@ TEST_F(TwoSlitTest, KeysAndButtonsChooseTheirStep) {
   // Inputs refer to the layout, so the cases are built after start-up.
   auto cases = [] {
     return std::vector<Case>{
-        {"Up", Ext(72), 14, 30, false},      {"Right", Ext(77), 14, 30, false},
-        {"Left", Ext(75), 10, 30, false},    {"Down", Ext(80), 10, 30, false},
-        {"h", Char('h'), 14, 30, false},     {"M", Char('M'), 14, 30, false},
-        {"L", Char('L'), 14, 30, false},     {">", Char('>'), 14, 30, false},
-        {"k", Char('k'), 10, 30, false},     {"P", Char('P'), 10, 30, false},
-        {"<", Char('<'), 10, 30, false},     {"b", Char('b'), 12, 33, false},
-        {"s", Char('s'), 12, 27, false},     {"4", Char('4'), 12, 27, false},
-        {"x", Char('x'), 12, 30, true},      {"Home", Ext(71), 12, 30, true},
+        {"Up", Ext(72), 14, 30, false},
+        {"Right", Ext(77), 14, 30, false},
+        {"Left", Ext(75), 10, 30, false},
+        {"Down", Ext(80), 10, 30, false},
+        {"h", Char('h'), 14, 30, false},
+        {"M", Char('M'), 14, 30, false},
+        {"L", Char('L'), 14, 30, false},
+        {">", Char('>'), 14, 30, false},
+        {"k", Char('k'), 10, 30, false},
+        {"P", Char('P'), 10, 30, false},
+        {"<", Char('<'), 10, 30, false},
+        {"b", Char('b'), 12, 33, false},
+        {"s", Char('s'), 12, 27, false},
+        {"4", Char('4'), 12, 27, false},
+        {"x", Char('x'), 12, 30, true},
+        {"Home", Ext(71), 12, 30, true},
         {"click Longer", ClickOn(1), 14, 30, false},
         {"click Shorter", ClickOn(2), 10, 30, false},
         {"click Bigger", ClickOn(3), 12, 33, false},
@@ -267,8 +291,10 @@ TEST_F(TwoSlitTest, QuitLeavesWithKeypadDigitsBackOn) {
     const char* name;
     Input input;
   };
-  const Case cases[] = {{"Q", Char('q')},          {"space", Char(' ')},
-                        {"Escape", Char(kEsc)},    {"PgDn", Ext(81)},
+  const Case cases[] = {{"Q", Char('q')},
+                        {"space", Char(' ')},
+                        {"Escape", Char(kEsc)},
+                        {"PgDn", Ext(81)},
                         {"click Quit", ClickOn(5)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -339,9 +365,13 @@ TEST_F(TwoSlitTest, BrightFringesLieAtMultiplesOfTheFringeSpacing) {
     int wavelength, spacing;
   };
   const Case cases[] = {
-      {"", 12, 30},          {",,,", 6, 30},     {",,,,", 5, 30},
-      {"BBBB", 12, 45},      {"SSS", 12, 22},    {"....", 20, 30},
-      {",,,,,BBBBBBBBBBB", 4, 80},  // the densest pattern
+      {"", 12, 30},
+      {",,,", 6, 30},
+      {",,,,", 5, 30},
+      {"BBBB", 12, 45},
+      {"SSS", 12, 22},
+      {"....", 20, 30},
+      {",,,,,BBBBBBBBBBB", 4, 80},                   // the densest pattern
       {"....................SSSSSSSSSSSS", 100, 6},  // the widest
   };
   for (const Case& c : cases) {
@@ -365,9 +395,7 @@ TEST_F(TwoSlitTest, BrightFringesLieAtMultiplesOfTheFringeSpacing) {
 
     const double period = 407.0 * c.wavelength / c.spacing;
     if (period < 40) continue;  // strips 4 pixels apart cannot resolve each fringe
-    const struct {
-      int side, reach;
-    } sides[] = {{-1, 268}, {+1, 479 - kAxisY - 1}};
+    const struct { int side, reach; } sides[] = {{-1, 268}, {+1, 479 - kAxisY - 1}};
     for (const auto& s : sides) {
       std::vector<double> found = BrightFringes(s.side, s.reach);
       // Fringes whose bright part lies wholly on the screen; one more may

@@ -1,0 +1,192 @@
+// PNG screenshots (libpng) and the WAV sound of the speaker.
+#include "platform/replay/media.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Samples before virtual time t: 44.1 a millisecond, rounded down.
+int64_t SampleAt(int64_t t) { return t * kWavRate / 1000; }
+
+// The most samples a WAV data chunk can hold.
+constexpr int64_t kMaxSamples = (0xFFFFFFFFll - 36) / 2;
+
+void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+std::vector<uint8_t> WavHeader(int64_t samples) {
+  uint32_t data = static_cast<uint32_t>(samples * 2);
+  std::vector<uint8_t> h;
+  h.insert(h.end(), {'R', 'I', 'F', 'F'});
+  PutLe(h, 36 + data, 4);
+  h.insert(h.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  PutLe(h, 16, 4);           // fmt chunk size
+  PutLe(h, 1, 2);            // PCM
+  PutLe(h, 1, 2);            // mono
+  PutLe(h, kWavRate, 4);     // sample rate
+  PutLe(h, kWavRate * 2, 4);  // bytes a second
+  PutLe(h, 2, 2);            // bytes a frame
+  PutLe(h, 16, 2);           // bits a sample
+  h.insert(h.end(), {'d', 'a', 't', 'a'});
+  PutLe(h, data, 4);
+  return h;
+}
+
+struct PngWrite {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngWrite() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+};
+
+void PngError(png_structp png, png_const_charp message) {
+  auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+  if (error) *error = message;
+  png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// Writes the image into an open file; false with `error` set on failure.
+// Kept free of C++ objects with destructors so that the longjmp is safe.
+bool PngToFile(std::FILE* f, png_structp png, png_infop info, png_color* colours,
+               png_bytep* rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, f);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours, 16);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, info);
+  return true;
+}
+
+}  // namespace
+
+bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, const Rgb palette[16],
+                     std::string* error) {
+  std::string reason;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  bool ok = false;
+  {
+    PngWrite w;
+    w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, PngError, PngWarning);
+    if (w.png) w.info = png_create_info_struct(w.png);
+    if (w.png && w.info) {
+      png_color colours[16];
+      for (int i = 0; i < 16; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
+      std::vector<png_bytep> rows(kScreenHeight);
+      for (int y = 0; y < kScreenHeight; ++y) {
+        rows[y] = const_cast<png_bytep>(pixels + static_cast<size_t>(y) * kScreenWidth);
+      }
+      ok = PngToFile(f, w.png, w.info, colours, rows.data());
+    } else {
+      reason = "out of memory";
+    }
+  }
+  if (std::fflush(f) != 0 || std::ferror(f)) {
+    if (ok) reason = std::strerror(errno);
+    ok = false;
+  }
+  if (std::fclose(f) != 0 && ok) {
+    reason = std::strerror(errno);
+    ok = false;
+  }
+  if (!ok && error) *error = reason.empty() ? "write failed" : reason;
+  return ok;
+}
+
+bool WavFile::Open(const std::string& path) {
+  file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    failed = true;
+    error = std::strerror(errno);
+    return false;
+  }
+  std::vector<uint8_t> header = WavHeader(0);
+  if (std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
+    failed = true;
+    error = std::strerror(errno);
+  }
+  return !failed;
+}
+
+void WavFile::Put(const int16_t* samples, size_t count) {
+  if (!file || failed || count == 0) return;
+  std::vector<uint8_t> bytes(count * 2);
+  for (size_t i = 0; i < count; ++i) {
+    uint16_t v = static_cast<uint16_t>(samples[i]);
+    bytes[2 * i] = static_cast<uint8_t>(v & 0xFF);
+    bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+  }
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    failed = true;
+    error = std::strerror(errno);
+  }
+}
+
+void WavFile::RenderTo(int64_t t) {
+  int64_t end = SampleAt(t);
+  if (end > kMaxSamples) {
+    if (!failed) error = "the sound is too long for a WAV file";
+    failed = true;
+    return;
+  }
+  constexpr size_t kChunk = 8192;
+  int16_t buffer[kChunk];
+  while (samples_ < end && !failed) {
+    size_t n = static_cast<size_t>(std::min<int64_t>(end - samples_, kChunk));
+    for (size_t i = 0; i < n; ++i) {
+      if (hz_ == 0) {
+        buffer[i] = 0;
+        continue;
+      }
+      // High for the first half of each cycle, low for the second.
+      buffer[i] = phase_ < kWavRate / 2 ? kWavLevel : static_cast<int16_t>(-kWavLevel);
+      phase_ += hz_;
+      if (phase_ >= kWavRate) phase_ %= kWavRate;
+    }
+    Put(buffer, n);
+    samples_ += static_cast<int64_t>(n);
+  }
+}
+
+void WavFile::Tone(int64_t t, int hz) {
+  if (!file || failed) return;
+  RenderTo(t);
+  if (hz < 0) hz = 0;
+  if (hz > kWavRate / 2) hz = kWavRate / 2;  // above what the file can carry
+  // The same frequency again keeps its phase; a new one starts a fresh cycle.
+  if (hz != hz_) phase_ = 0;
+  hz_ = hz;
+}
+
+bool WavFile::Finish(int64_t t) {
+  if (!file) return !failed;
+  RenderTo(t);
+  if (!failed) {
+    std::vector<uint8_t> header = WavHeader(samples_);
+    if (std::fseek(file, 0, SEEK_SET) != 0 ||
+        std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
+      failed = true;
+      error = std::strerror(errno);
+    }
+  }
+  if (std::fclose(file) != 0 && !failed) {
+    failed = true;
+    error = std::strerror(errno);
+  }
+  file = nullptr;
+  return !failed;
+}

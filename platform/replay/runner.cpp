@@ -1,0 +1,430 @@
+// The replay runner: options, the script's lines on the headless timeline,
+// the trace, screenshots, the WAV file, the watchdog and the exit status.
+#include "platform/replay/runner.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/replay/headless.h"
+#include "platform/replay/media.h"
+#include "platform/replay/script.h"
+#include "platform/replay/trace.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lumaris-replay [--trace FILE] [--seed N] [--no-pointer] [--display vga|ega|none]\n"
+    "                      [--graph-error N] [--register-fail] [--wav FILE]\n"
+    "                      [--shot-at-end FILE] [--max-seconds S] SCRIPT\n";
+
+// ---- the run ----
+
+Script g_script;
+std::string g_script_name;
+TraceFile g_trace;
+std::string g_trace_name;
+WavFile g_wav;
+std::string g_wav_name;
+bool g_expect_failed = false;
+bool g_write_failed = false;
+std::atomic<bool> g_watchdog_fired{false};
+
+void Say(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stderr);
+  std::fflush(stderr);
+}
+
+// A write to the trace or the WAV file failed: the run ends at the next wait.
+void CheckOutputs() {
+  if (g_write_failed) return;
+  if (g_trace.failed) {
+    Say(g_trace_name + ": cannot write: " + std::strerror(g_trace.error));
+  } else if (g_wav.failed) {
+    Say(g_wav_name + ": cannot write: " + g_wav.error);
+  } else {
+    return;
+  }
+  g_write_failed = true;
+  HeadlessRequestStop();
+}
+
+void PutKeys(const std::string& keys) {
+  // Once the program has ended, input reaches nothing.
+  if (!HeadlessProgramRunning()) return;
+  for (unsigned char c : keys) {
+    if (QueueKey(c)) g_trace.Key(HeadlessNow(), c);
+  }
+  CheckOutputs();
+}
+
+void NotePointer(const PointerEvent& ev) {
+  if (ev.kind != kPointerNone) g_trace.Pointer(HeadlessNow(), ev.kind, ev.buttons, ev.col, ev.row);
+  CheckOutputs();
+}
+
+int Coordinate(int64_t v) { return static_cast<int>(v); }  // the parser bounds it
+
+void Move(int64_t x, int64_t y) {
+  if (HeadlessProgramRunning()) NotePointer(QueuePointerMove(Coordinate(x), Coordinate(y)));
+}
+
+void Button(int button, bool down) {
+  if (HeadlessProgramRunning()) NotePointer(QueuePointerButton(button, down));
+}
+
+// Auto-repeat of a held button: one at t, then every kRepeatEvery before `until`.
+void Repeat(int64_t t, int64_t until) {
+  if (HeadlessProgramRunning()) NotePointer(QueuePointerRepeat());
+  if (t + kRepeatEvery < until) HeadlessAt(t + kRepeatEvery, [t, until] { Repeat(t + kRepeatEvery, until); });
+}
+
+void Shot(const std::string& file) {
+  Rgb palette[16];
+  ScreenPalette(palette);
+  std::string error;
+  if (!WriteIndexedPng(file, ScreenPixels(), palette, &error)) {
+    Say(file + ": cannot write: " + error);
+    g_write_failed = true;
+    throw FrontEndStop{};
+  }
+}
+
+void ExpectExit(const ScriptLine& line) {
+  std::string where = g_script_name + ":" + std::to_string(line.line) + ": ";
+  if (!HeadlessProgramEnded()) {
+    Say(where + "expected exit code " + std::to_string(line.code) +
+        ", but the program has not ended");
+    g_expect_failed = true;
+  } else if (HeadlessExitCode() != line.code) {
+    Say(where + "expected exit code " + std::to_string(line.code) + ", but the program ended with " +
+        std::to_string(HeadlessExitCode()));
+    g_expect_failed = true;
+  }
+}
+
+// Carries out line i, then puts the next one (or the end of the run) on the timeline.
+void CarryOut(size_t i) {
+  const ScriptLine& line = g_script.lines[i];
+  switch (line.command) {
+    case ScriptCommand::kKey:
+      PutKeys(line.keys);
+      break;
+    case ScriptCommand::kMove:
+      Move(line.x, line.y);
+      break;
+    case ScriptCommand::kPress:
+      Button(line.button, true);
+      break;
+    case ScriptCommand::kRelease:
+      Button(line.button, false);
+      break;
+    case ScriptCommand::kClick:
+      Move(line.x, line.y);
+      Button(line.button, true);
+      Button(line.button, false);
+      break;
+    case ScriptCommand::kHold: {
+      Move(line.x, line.y);
+      Button(line.button, true);
+      int64_t release = line.due + line.ms;
+      if (line.due + kRepeatDelay < release) {
+        HeadlessAt(line.due + kRepeatDelay, [t = line.due + kRepeatDelay, release] { Repeat(t, release); });
+      }
+      HeadlessAt(release, [b = line.button] { Button(b, false); });
+      break;
+    }
+    case ScriptCommand::kWait:
+      break;
+    case ScriptCommand::kShot:
+      Shot(line.file);
+      break;
+    case ScriptCommand::kExpectExit:
+      ExpectExit(line);
+      break;
+  }
+  if (i + 1 < g_script.lines.size()) {
+    HeadlessAt(g_script.lines[i + 1].due, [i] { CarryOut(i + 1); });
+  } else {
+    HeadlessAt(g_script.end, [] {});  // the run ends once this has passed
+  }
+}
+
+// ---- reading ----
+
+bool ParseUnsigned(const std::string& text, uint64_t lo, uint64_t hi, uint64_t* out) {
+  if (text.empty() || text.size() > 20) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    if (value > (UINT64_MAX - 9) / 10) return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value < lo || value > hi) return false;
+  *out = value;
+  return true;
+}
+
+// Reads the whole script; false with one message line when it cannot.
+bool ReadScript(const std::string& path, std::string* text, std::string* error) {
+  std::FILE* f = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+  if (!f) {
+    *error = g_script_name + ": cannot read: " + std::strerror(errno);
+    return false;
+  }
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    text->append(buffer, n);
+    if (text->size() > kMaxScriptBytes) break;
+  }
+  bool bad = std::ferror(f) != 0;
+  int read_errno = errno;
+  if (f != stdin) std::fclose(f);
+  if (bad) {
+    *error = g_script_name + ": cannot read: " + std::strerror(read_errno);
+    return false;
+  }
+  if (text->size() > kMaxScriptBytes) {
+    size_t lines = 1;
+    for (size_t i = 0; i < kMaxScriptBytes; ++i) lines += (*text)[i] == '\n';
+    *error = g_script_name + ":" + std::to_string(lines) + ": the script is longer than " +
+             std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std::string* error) {
+  bool have_script = false;
+  bool options_done = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    if (options_done || arg == "-" || arg.rfind("-", 0) != 0) {
+      if (have_script) {
+        *error = "lumaris-replay: more than one SCRIPT given ('" + o->script + "', '" + arg + "')";
+        return false;
+      }
+      o->script = arg;
+      have_script = true;
+      continue;
+    }
+    if (arg == "--") {
+      options_done = true;
+      continue;
+    }
+    std::string name = arg, value;
+    bool inline_value = false;
+    if (size_t eq = arg.find('='); eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      inline_value = true;
+    }
+    auto flag = [&](bool* target) {
+      if (inline_value) {
+        *error = "lumaris-replay: " + name + " takes no value";
+        return false;
+      }
+      *target = true;
+      return true;
+    };
+    auto take = [&]() {
+      if (inline_value) return true;
+      if (i + 1 >= args.size()) {
+        *error = "lumaris-replay: " + name + " needs a value";
+        return false;
+      }
+      value = args[++i];
+      return true;
+    };
+    auto bad = [&](const std::string& what) {
+      *error = "lumaris-replay: " + name + ": " + what + ", not '" + value + "'";
+      return false;
+    };
+    uint64_t number = 0;
+    if (name == "--help" || name == "-h") {
+      if (!flag(&o->help)) return false;
+    } else if (name == "--no-pointer") {
+      if (!flag(&o->no_pointer)) return false;
+    } else if (name == "--register-fail") {
+      if (!flag(&o->register_fail)) return false;
+    } else if (name == "--trace" || name == "--wav" || name == "--shot-at-end") {
+      if (!take()) return false;
+      if (value.empty()) return bad("a file name");
+      (name == "--trace" ? o->trace : name == "--wav" ? o->wav : o->shot_at_end) = value;
+    } else if (name == "--seed") {
+      if (!take()) return false;
+      if (!ParseUnsigned(value, 0, UINT32_MAX, &number)) return bad("a number from 0 to 4294967295");
+      o->has_seed = true;
+      o->seed = static_cast<uint32_t>(number);
+    } else if (name == "--display") {
+      if (!take()) return false;
+      if (value == "vga") {
+        o->display = DisplayKind::kVga;
+      } else if (value == "ega") {
+        o->display = DisplayKind::kOther;
+      } else if (value == "none") {
+        o->display = DisplayKind::kNone;
+      } else {
+        return bad("vga, ega or none");
+      }
+    } else if (name == "--graph-error") {
+      if (!take()) return false;
+      if (!ParseUnsigned(value, 1, 32767, &number)) return bad("a number from 1 to 32767");
+      o->graph_error = static_cast<int>(number);
+    } else if (name == "--max-seconds") {
+      if (!take()) return false;
+      if (!ParseUnsigned(value, 1, 86400, &number)) return bad("a number of seconds from 1 to 86400");
+      o->max_seconds = static_cast<int>(number);
+    } else {
+      *error = "lumaris-replay: unknown option '" + name + "'";
+      return false;
+    }
+  }
+  if (!have_script && !o->help) {
+    *error = "lumaris-replay: no SCRIPT given (lumaris-replay [OPTIONS] SCRIPT)";
+    return false;
+  }
+  return true;
+}
+
+int ReplayMain(int argc, char** argv) {
+  ReplayOptions options;
+  std::string error;
+  if (!ParseReplayArgs(std::vector<std::string>(argv + (argc > 0), argv + argc), &options, &error)) {
+    Say(error);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+
+  // The script, all of it, before anything runs.
+  g_script_name = options.script == "-" ? "<stdin>" : options.script;
+  std::string text;
+  if (!ReadScript(options.script, &text, &error)) {
+    Say(error);
+    return 2;
+  }
+  g_script = ParseScript(text, g_script_name);
+  if (!g_script.error.empty()) {
+    Say(g_script.error);
+    return 2;
+  }
+  if (!options.shot_at_end.empty()) {
+    ScriptLine shot;
+    shot.due = g_script.end;
+    shot.command = ScriptCommand::kShot;
+    shot.file = options.shot_at_end;
+    g_script.lines.push_back(shot);
+  }
+
+  // The output files.
+  if (!options.trace.empty()) {
+    g_trace_name = options.trace;
+    g_trace.file = std::fopen(options.trace.c_str(), "wb");
+    if (!g_trace.file) {
+      Say(options.trace + ": cannot write: " + std::strerror(errno));
+      return 2;
+    }
+  }
+  if (!options.wav.empty()) {
+    g_wav_name = options.wav;
+    if (!g_wav.Open(options.wav)) {
+      Say(options.wav + ": cannot write: " + g_wav.error);
+      g_trace.Close();
+      return 2;
+    }
+  }
+
+  HeadlessOptions headless;
+  headless.display = options.display;
+  headless.graph_error = options.graph_error;
+  headless.register_fail = options.register_fail;
+  headless.pointer = !options.no_pointer;
+  headless.seed = options.has_seed ? options.seed : std::random_device{}();
+  headless.stop_when_done = true;
+  headless.keep_records = false;
+  HeadlessStart(headless);
+  HeadlessObservers observers;
+  observers.tone = [](int64_t t, int hz) {
+    g_trace.Tone(t, hz);
+    g_wav.Tone(t, hz);
+    CheckOutputs();
+  };
+  observers.text_line = [](int64_t t, const std::string& line) {
+    Say(Cp437ToUtf8(line));
+    g_trace.Out(t, line);
+    CheckOutputs();
+  };
+  observers.text = [](const TextRecord& r) {
+    g_trace.Text(r.t, r.x, r.y, r.font, r.size, r.color, r.text);
+    CheckOutputs();
+  };
+  observers.exit = [](int64_t t, int code) {
+    g_trace.Exit(t, code);
+    CheckOutputs();
+  };
+  HeadlessObserve(observers);
+  if (g_script.lines.empty()) {
+    HeadlessAt(g_script.end, [] {});
+  } else {
+    HeadlessAt(g_script.lines[0].due, [] { CarryOut(0); });
+  }
+
+  // The watchdog on real time. Past its limit it stops the program at its
+  // next wait; a program that does not come to a wait soon after is ended.
+  std::mutex mutex;
+  std::condition_variable done_cv;
+  bool done = false;
+  const int max_seconds = options.max_seconds;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (done_cv.wait_for(lock, std::chrono::seconds(max_seconds), [&] { return done; })) return;
+    g_watchdog_fired = true;
+    HeadlessRequestStop();
+    if (done_cv.wait_for(lock, std::chrono::seconds(2), [&] { return done; })) return;
+    Say("lumaris-replay: the run took longer than " + std::to_string(max_seconds) +
+        " s of real time and was stopped");
+    _exit(3);
+  });
+
+  HeadlessRunProgram();
+  if (!g_write_failed && !g_watchdog_fired) HeadlessRunRest();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+  }
+  done_cv.notify_all();
+  watchdog.join();
+
+  if (g_watchdog_fired) {
+    Say("lumaris-replay: the run took longer than " + std::to_string(max_seconds) +
+        " s of real time and was stopped");
+    g_trace.Close();
+    return 3;
+  }
+  if (!g_wav.Finish(HeadlessNow()) && !g_write_failed) {
+    Say(g_wav_name + ": cannot write: " + g_wav.error);
+    g_write_failed = true;
+  }
+  if (!g_trace.Close() && !g_write_failed) {
+    Say(g_trace_name + ": cannot write: " + std::strerror(g_trace.error));
+    g_write_failed = true;
+  }
+  if (g_write_failed) return 2;
+  return g_expect_failed ? 1 : 0;
+}

@@ -1,0 +1,256 @@
+// The replay script parser.
+#include "platform/replay/script.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+struct Word {
+  std::string text;
+  bool quoted = false;
+};
+
+struct KeyName {
+  const char* name;
+  bool extended;
+  uint8_t code;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {"Escape", false, 27}, {"Enter", false, 13}, {"Backspace", false, 8}, {"Tab", false, 9},
+    {"Space", false, 32},  {"Up", true, 72},     {"Down", true, 80},      {"Left", true, 75},
+    {"Right", true, 77},   {"Home", true, 71},   {"End", true, 79},       {"PgUp", true, 73},
+    {"PgDn", true, 81},    {"Insert", true, 82}, {"Delete", true, 83},    {"Center", true, 76},
+    {"F1", true, 59},      {"F2", true, 60},     {"F3", true, 61},        {"F4", true, 62},
+    {"F5", true, 63},      {"F6", true, 64},     {"F7", true, 65},        {"F8", true, 66},
+    {"F9", true, 67},      {"F10", true, 68},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsPrintable(unsigned char c) { return c >= 0x21 && c <= 0x7E; }
+
+// A word quoted in an error message, shortened so that the line stays short.
+std::string Show(const std::string& word) {
+  constexpr size_t kMax = 40;
+  if (word.size() <= kMax) return "'" + word + "'";
+  return "'" + word.substr(0, kMax) + "...'";
+}
+
+// Splits a line into words; an error text when it cannot.
+std::optional<std::string> SplitWords(std::string_view line, std::vector<Word>* words) {
+  size_t i = 0;
+  while (true) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i >= line.size()) return std::nullopt;
+    Word word;
+    if (line[i] == '"') {
+      word.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i];
+        if (c == '"') {
+          closed = true;
+          ++i;
+          break;
+        }
+        if (c == '\\') {
+          if (i + 1 >= line.size()) break;
+          char e = line[i + 1];
+          if (e != '"' && e != '\\') return std::string("bad escape '\\") + e + "' in a string";
+          word.text += e;
+          i += 2;
+          continue;
+        }
+        word.text += c;
+        ++i;
+      }
+      if (!closed) return std::string("unterminated string");
+      if (i < line.size() && !IsBlank(line[i])) return std::string("text right after a closing quote");
+    } else {
+      while (i < line.size() && !IsBlank(line[i])) {
+        if (line[i] == '"') return std::string("stray double quote in ") + Show(word.text + '"');
+        word.text += line[i];
+        ++i;
+      }
+    }
+    words->push_back(std::move(word));
+  }
+}
+
+// A whole number in [lo, hi]; plain decimal digits with an optional minus.
+std::optional<std::string> ParseNumber(const Word& word, const char* what, int64_t lo, int64_t hi,
+                                       int64_t* out) {
+  const std::string& s = word.text;
+  size_t i = 0;
+  bool negative = false;
+  if (!word.quoted && i < s.size() && s[i] == '-') {
+    negative = true;
+    ++i;
+  }
+  if (word.quoted || i >= s.size()) return std::string("bad ") + what + " " + Show(s);
+  int64_t value = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return std::string("bad ") + what + " " + Show(s);
+    // Anything past the limits is refused below; saturate well before overflow.
+    value = value < 100'000'000'000'000'000 ? value * 10 + (s[i] - '0') : INT64_MAX / 2;
+  }
+  if (negative) value = -value;
+  if (value < lo || value > hi) {
+    return std::string(what) + " " + Show(s) + " out of range (" + std::to_string(lo) + " to " +
+           std::to_string(hi) + ")";
+  }
+  *out = value;
+  return std::nullopt;
+}
+
+std::optional<std::string> ParseButton(const Word& word, int* button) {
+  if (!word.quoted && word.text == "left") {
+    *button = 1;
+  } else if (!word.quoted && word.text == "right") {
+    *button = 2;
+  } else {
+    return "bad button " + Show(word.text) + " (left or right)";
+  }
+  return std::nullopt;
+}
+
+struct Usage {
+  const char* name;
+  size_t args;
+  const char* form;
+};
+
+constexpr Usage kUsages[] = {
+    {"key", 1, "key C"},
+    {"type", 1, "type \"TEXT\""},
+    {"move", 2, "move X Y"},
+    {"press", 1, "press left|right"},
+    {"release", 1, "release left|right"},
+    {"click", 3, "click left|right X Y"},
+    {"hold", 4, "hold left|right X Y MS"},
+    {"wait", 1, "wait MS"},
+    {"shot", 1, "shot FILE"},
+    {"expect-exit", 1, "expect-exit CODE"},
+};
+
+// Parses the words of one command line into `out`; an error text when it cannot.
+std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* out) {
+  const Usage* usage = nullptr;
+  if (!w[0].quoted) {
+    for (const Usage& u : kUsages) {
+      if (w[0].text == u.name) usage = &u;
+    }
+  }
+  if (!usage) return "unknown command " + Show(w[0].text);
+  if (w.size() - 1 < usage->args) return std::string("missing argument: ") + usage->form;
+  if (w.size() - 1 > usage->args) {
+    return "extra argument " + Show(w[usage->args + 1].text) + ": " + usage->form;
+  }
+  const std::string cmd = usage->name;
+  std::optional<std::string> err;
+  const int64_t c = kMaxCoordinate;
+  if (cmd == "key") {
+    out->command = ScriptCommand::kKey;
+    out->keys = KeyBytes(w[1].text);
+    if (out->keys.empty()) {
+      if (w[1].text.empty() || w[1].text == " ") return std::string("blank key: a blank is written Space");
+      if (w[1].text.size() == 1) return "key " + Show(w[1].text) + " is not a printable character";
+      return "unknown key name " + Show(w[1].text);
+    }
+  } else if (cmd == "type") {
+    out->command = ScriptCommand::kKey;
+    for (unsigned char ch : w[1].text) {
+      if (ch != ' ' && !IsPrintable(ch)) return std::string("type: only printable ASCII characters");
+    }
+    out->keys = w[1].text;
+  } else if (cmd == "move") {
+    out->command = ScriptCommand::kMove;
+    if ((err = ParseNumber(w[1], "X", -c, c, &out->x))) return err;
+    if ((err = ParseNumber(w[2], "Y", -c, c, &out->y))) return err;
+  } else if (cmd == "press" || cmd == "release") {
+    out->command = cmd == "press" ? ScriptCommand::kPress : ScriptCommand::kRelease;
+    if ((err = ParseButton(w[1], &out->button))) return err;
+  } else if (cmd == "click" || cmd == "hold") {
+    out->command = cmd == "click" ? ScriptCommand::kClick : ScriptCommand::kHold;
+    if ((err = ParseButton(w[1], &out->button))) return err;
+    if ((err = ParseNumber(w[2], "X", -c, c, &out->x))) return err;
+    if ((err = ParseNumber(w[3], "Y", -c, c, &out->y))) return err;
+    if (cmd == "hold" && (err = ParseNumber(w[4], "MS", 0, kMaxScriptMs, &out->ms))) return err;
+  } else if (cmd == "wait") {
+    out->command = ScriptCommand::kWait;
+    if ((err = ParseNumber(w[1], "MS", 0, kMaxScriptMs, &out->ms))) return err;
+  } else if (cmd == "shot") {
+    out->command = ScriptCommand::kShot;
+    if (w[1].text.empty()) return std::string("shot: empty file name");
+    out->file = w[1].text;
+  } else {
+    out->command = ScriptCommand::kExpectExit;
+    int64_t code = 0;
+    if ((err = ParseNumber(w[1], "CODE", 0, kMaxExitCode, &code))) return err;
+    out->code = static_cast<int>(code);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string KeyBytes(std::string_view word) {
+  if (word.size() == 1) {
+    unsigned char c = static_cast<unsigned char>(word[0]);
+    return IsPrintable(c) ? std::string(1, static_cast<char>(c)) : std::string();
+  }
+  for (const KeyName& k : kKeyNames) {
+    if (word == k.name) {
+      if (!k.extended) return std::string(1, static_cast<char>(k.code));
+      return std::string{'\0', static_cast<char>(k.code)};
+    }
+  }
+  return {};
+}
+
+Script ParseScript(std::string_view text, std::string_view name) {
+  Script script;
+  auto fail = [&](int line, const std::string& what) {
+    script.lines.clear();
+    script.end = 0;
+    script.error = std::string(name) + ":" + std::to_string(line) + ": " + what;
+    return script;
+  };
+  int64_t due = 0;
+  int line_no = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    ++line_no;
+    size_t eol = text.find('\n', pos);
+    if (eol == std::string_view::npos) eol = text.size();
+    std::string_view line = text.substr(pos, eol - pos);
+    pos = eol + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    size_t first = 0;
+    while (first < line.size() && IsBlank(line[first])) ++first;
+    if (first == line.size() || line[first] == '#') continue;
+    for (unsigned char ch : line) {
+      if ((ch < 0x20 && ch != '\t') || ch == 0x7F) return fail(line_no, "control character in line");
+    }
+
+    std::vector<Word> words;
+    if (auto err = SplitWords(line, &words)) return fail(line_no, *err);
+    ScriptLine parsed;
+    parsed.line = line_no;
+    parsed.due = due;
+    if (auto err = ParseCommand(words, &parsed)) return fail(line_no, *err);
+    if (parsed.command == ScriptCommand::kWait || parsed.command == ScriptCommand::kHold) {
+      if (due + parsed.ms > kMaxScriptMs) {
+        return fail(line_no, "the script would run past " + std::to_string(kMaxScriptMs) + " ms");
+      }
+      due += parsed.ms;
+    }
+    script.lines.push_back(std::move(parsed));
+  }
+  script.end = due;
+  return script;
+}

@@ -1,0 +1,57 @@
+// Replay scripts: text in, a list of lines with their due times out. The
+// parser is a pure function; it refuses the whole script at its first bad
+// line, so nothing runs from a script that is partly wrong.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ScriptCommand {
+  kKey,         // `key C` and `type "TEXT"`: `keys` holds the characters to queue
+  kMove,        // `move X Y`
+  kPress,       // `press left|right`
+  kRelease,     // `release left|right`
+  kClick,       // `click left|right X Y`
+  kHold,        // `hold left|right X Y MS`
+  kWait,        // `wait MS`
+  kShot,        // `shot FILE`
+  kExpectExit,  // `expect-exit CODE`
+};
+
+struct ScriptLine {
+  int line = 0;     // 1-based line number in the script
+  int64_t due = 0;  // virtual ms at which it is carried out
+  ScriptCommand command = ScriptCommand::kWait;
+  std::string keys;  // kKey: the bytes for the keyboard buffer (an extended key is 0, scan)
+  int button = 0;    // 1 left, 2 right
+  int64_t x = 0, y = 0;
+  int64_t ms = 0;    // kWait, kHold
+  std::string file;  // kShot
+  int code = 0;      // kExpectExit
+};
+
+struct Script {
+  std::vector<ScriptLine> lines;
+  int64_t end = 0;    // due time of a line after the last: the run ends here
+  std::string error;  // "NAME:LINE: what is wrong"; empty when the script is good
+};
+
+// Limits that keep any script finite: waits and hold times, the sum of all
+// of them, pointer coordinates, and the size of a script.
+inline constexpr int64_t kMaxScriptMs = 86'400'000;  // 24 hours of virtual time
+inline constexpr int64_t kMaxCoordinate = 100'000;
+inline constexpr size_t kMaxScriptBytes = 16u << 20;
+inline constexpr int kMaxExitCode = 255;
+
+// Hold: the first auto-repeat comes this long after the press, then one every kRepeatEvery.
+inline constexpr int64_t kRepeatDelay = 250;
+inline constexpr int64_t kRepeatEvery = 50;
+
+// Parses a script; `name` is what error messages call it.
+Script ParseScript(std::string_view text, std::string_view name);
+
+// The bytes a key name or single character puts in the keyboard buffer;
+// empty when `word` names no key.
+std::string KeyBytes(std::string_view word);

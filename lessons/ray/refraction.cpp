@@ -1,10 +1,535 @@
-// Refraction. Shown as a notice page until the lesson itself is written.
+// Refraction: Snell's law with a fixed drawing, the Snell's law experiment,
+// total internal reflection with a sweep of rays, the critical angle of
+// water worked out, and one quiz question on quartz.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include "lessons/ray/ray.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "toolkit/globals.h"
+#include "toolkit/input.h"
 #include "toolkit/navigation.h"
+#include "toolkit/quiz.h"
 #include "toolkit/text.h"
 
+namespace {
+
+constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
+constexpr double kHalfPi = 1.5707963267948966;
+// Index of refraction of water in the sweep.
+constexpr double kWaterIndex = 1.333;
+
+// What every page of one run of the lesson reads and writes.
+struct RefractionState {
+  int16_t AngleIn = 45;     // theta 1 in whole degrees, 0 to 90
+  double IndexIn = 1.0;     // n1, the upper material; never changed
+  double IndexOut = 1.5;    // n2, the lower material, 1.0 to 10.0
+  bool SweepFirst = true;   // the sweep has not yet run its animation
+  int16_t QuizAnswer = 0;   // the answer the quiz returned
+};
+
+enum class Page { SnellIntro, SnellExperiment, CriticalSweep, CriticalExample, CriticalQuiz, Leave };
+
+// Nearest whole number, halves away from zero.
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+// An integer right-aligned in a field of `width` characters.
+std::string IntField(long v, int width) {
+  std::string s = std::to_string(v);
+  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+// A value with `decimals` decimals (halves away from zero), right-aligned in
+// a field of `width` characters; a longer number takes the room it needs.
+std::string FixedField(double v, int decimals, int width) {
+  long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const long long scaled = std::llround(std::fabs(v) * static_cast<double>(scale));
+  std::string s = std::to_string(scaled / scale);
+  if (decimals > 0) {
+    std::string frac = std::to_string(scaled % scale);
+    frac.insert(0, decimals - frac.size(), '0');
+    s += "." + frac;
+  }
+  if (v < 0 && scaled != 0) s.insert(0, 1, '-');
+  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+// ---------------------------------------------------------------- SnellIntro
+
+void SnellIntro(RefractionState& st) {
+  st = RefractionState{};
+
+  PageTitle("Snell's  Law");
+  TextLine("Snell's law is a relation between the angles of a ray on the two");
+  TextLine("sides of a refracting surface.  Measured from the normal, it reads");
+  TextLine("(first index of refraction)*(sine of first angle)  =");
+  moveto(64, TextY);
+  TextLineWide("(second index of refraction)*(sine of second angle)");
+  moveto(40, TextY);
+  OutMarkup("n|1  sin (\xE9|1)    =     n|2  sin (\xE9|2)");
+
+  // Where the ray meets the surface.
+  const int x0 = MaxX / 2;
+  const int y0 = (ScreenH - 20 - TextY) / 2 + TextY;
+
+  // The second material below the surface.
+  setlinestyle(SOLID_LINE, 0, 1);
+  setfillpattern(FillPatterns[7], MediumColor);
+  bar(0, y0, ScreenW, MaxY - 1);
+  setcolor(TextColor);
+  rectangle(0, y0, ScreenW, MaxY - 1);
+
+  // Labels end about 20 pixels from the right edge.
+  const char* second = "Second Material  n|2";
+  const char* first = "First Material  n|1";
+  moveto(MaxX - 20 - textwidth(second), y0 + 18);
+  OutMarkup(second);
+  moveto(MaxX - 20 - textwidth(first), y0 - 30);
+  OutMarkup(first);
+
+  // The rays of the initial state; s2 stays below 1 there.
+  const double t1 = st.AngleIn * kRadPerDeg;
+  const double s1 = std::sin(t1), c1 = std::cos(t1);
+  const double s2 = st.IndexIn * s1 / st.IndexOut;
+  const double t2 = std::atan(s2 / std::sqrt(1.0 - s2 * s2));
+
+  setcolor(15);
+  const int a = Round(x0 * s1), b = Round(x0 * c1);
+  line(x0 - a / 2, y0 - b / 2, x0, y0);  // incident, half as long
+  moveto(x0, y0);
+  linerel(Round(x0 * s2), Round(x0 * std::cos(t2)));  // refracted
+
+  // The normal.
+  line(x0, y0 - x0 / 3, x0, y0 - x0 / 3 + x0);
+
+  setcolor(TextColor);
+  moveto(x0 - 20, y0 - 35);
+  OutMarkup("\xE9|1");
+  moveto(x0 + 10, y0 + 55);
+  OutMarkup("\xE9|2");
+
+  WaitAhead(1);
+}
+
+// ----------------------------------------------------------- SnellExperiment
+
+// The rays on the screen of the experiment and what they were computed from.
+struct SnellRays {
+  int x0 = 0, y0 = 0;  // hit point; x0 is also the length of each ray
+  double s1 = 0, c1 = 1;
+  double s2 = 0, t2 = 0;  // sine and angle (radians) of refraction
+  int t2deg = 0;
+  int16_t angle = 0;  // the theta 1 and n2 these rays show
+  double index = 0;
+};
+
+// The refraction angle for theta 1 (whole degrees), n1 and n2. When s2
+// reaches 1 the refracted ray lies along the boundary.
+void RefractAngle(SnellRays& r, int angle, double n1, double n2) {
+  const double t = angle * kRadPerDeg;
+  r.s1 = std::sin(t);
+  r.c1 = std::cos(t);
+  r.s2 = n1 * r.s1 / n2;
+  r.t2 = (r.s2 < 1.0) ? std::atan(r.s2 / std::sqrt(1.0 - r.s2 * r.s2)) : kHalfPi;
+  r.t2deg = Round(r.t2 / kRadPerDeg);
+}
+
+// Both rays in the current write mode and colour; in XOR mode a second call
+// with the same values erases them.
+void DrawSnellRays(const SnellRays& r) {
+  setlinestyle(SOLID_LINE, 0, 2);
+  const int a = Round(r.x0 * r.s1), b = Round(r.x0 * r.c1);
+  line(r.x0 - a, r.y0 - b, r.x0, r.y0);
+  moveto(r.x0, r.y0);
+  linerel(Round(r.x0 * r.s2), Round(r.x0 * std::cos(r.t2)));
+}
+
+// The five control buttons beside the rays; fills Buttons[1..5].
+void SnellButtons(int y0) {
+  settextstyle(SMALL_FONT, HORIZ_DIR, 6);
+  const int w = textwidth("(S) \xE9|1 Smaller");
+  const int h = 26;
+  const int gap = h / 2;
+  const int16_t left = static_cast<int16_t>(ScreenW - 2 * w);
+  const int16_t right = static_cast<int16_t>(MaxX - 5);
+  auto box = [&](int top, int bottom) {
+    return HitBox{static_cast<int16_t>(top), left, static_cast<int16_t>(bottom), right};
+  };
+  Buttons[2] = box(y0 - 3 * h - h / 2 - h, y0 - 3 * h - h / 2);
+  Buttons[1] = box(Buttons[2].Top - gap - h, Buttons[2].Top - gap);
+  Buttons[3] = box(Buttons[2].Bottom + gap, Buttons[2].Bottom + gap + h);
+  Buttons[4] = box(Buttons[3].Bottom + gap, Buttons[3].Bottom + gap + h);
+  Buttons[5] = box(y0 + gap, y0 + gap + h);
+
+  struct Label {
+    int index;
+    const char* text;
+  };
+  const Label labels[5] = {
+      {2, "(S) \xE9|1 Smaller"}, {1, "(B) \xE9|1 Bigger"}, {3, "+  n|2  Bigger"},
+      {4, "-  n|2  Smaller"},    {5, "Q      Quit"},
+  };
+  for (const Label& l : labels) {
+    const HitBox& b = Buttons[l.index];
+    setfillpattern(FillPatterns[4], ButtonFillColor);
+    bar(b.Left, b.Top, b.Right, b.Bottom);
+    setcolor(FrameColor);
+    setlinestyle(SOLID_LINE, 0, 2);
+    rectangle(b.Left, b.Top, b.Right, b.Bottom);
+    setcolor(ButtonTextColor);
+    moveto(b.Left + w / 4, b.Top);
+    OutMarkup(l.text);
+  }
+}
+
+// The two readout lines above the buttons.
+void SnellReadout(const RefractionState& st, const SnellRays& r) {
+  const HitBox& b1 = Buttons[1];
+  setfillstyle(SOLID_FILL, 0);
+  bar(b1.Left, b1.Top - 55, MaxX, b1.Top - 2);
+  setcolor(TextColor);
+  settextstyle(SMALL_FONT, HORIZ_DIR, 6);
+  const std::string one = "\xE9|1 = " + IntField(st.AngleIn, 3) + "  n|1 =" +
+                          FixedField(st.IndexIn, 2, 5) + "   ";
+  const std::string two = "\xE9|2 = " + IntField(r.t2deg, 3) + "  n|2 =" +
+                          FixedField(st.IndexOut, 2, 5) + "   ";
+  moveto(b1.Left, b1.Top - 55);
+  OutMarkup(one.c_str());
+  moveto(b1.Left, b1.Top - 25);
+  OutMarkup(two.c_str());
+}
+
+void SnellExperiment(RefractionState& st) {
+  PageTitle("Snell's  Law Experiment");
+  SnellRays r;
+  r.y0 = Round(ScreenH * 0.56);
+  r.x0 = Round(ScreenW * 0.47);
+
+  // The second material and the boundary.
+  setfillpattern(FillPatterns[7], MediumColor);
+  bar(0, r.y0, MaxX, MaxY);
+  setcolor(TextColor);
+  setlinestyle(SOLID_LINE, 0, 2);
+  rectangle(0, r.y0, MaxX - 1, MaxY - 1);
+  setcolor(15);
+  line(0, r.y0, MaxX, r.y0);
+
+  RefractAngle(r, st.AngleIn, st.IndexIn, st.IndexOut);
+  SnellButtons(r.y0);
+  SnellReadout(st, r);
+
+  setcolor(15);
+  setwritemode(XOR_PUT);
+  DrawSnellRays(r);
+  setwritemode(COPY_PUT);
+
+  // The normal, once.
+  setcolor(15);
+  setlinestyle(SOLID_LINE, 0, 2);
+  line(r.x0, r.y0 - r.x0 / 2, r.x0, r.y0 - r.x0 / 2 + r.x0);
+
+  FlushInput();
+  KeypadDigits = true;
+  r.angle = st.AngleIn;
+  r.index = st.IndexOut;
+  CmdKey = '#';
+  while (CmdKey == '#') {
+    PollInput();
+    switch (CmdKey) {
+      case 'B': CmdKey = '1'; break;
+      case 'S': CmdKey = '2'; break;
+      case '+': case '=': CmdKey = '3'; break;
+      case '-': case '_': CmdKey = '4'; break;
+      default: break;
+    }
+    if (MouseBtn != 0) {
+      for (int k = 1; k <= 5; ++k) {
+        if (InBox(MouseCol * CellW, MouseRow * CellH, Buttons[k])) {
+          CmdKey = static_cast<uint8_t>('0' + k);
+        }
+      }
+    }
+    if (CmdKey == CmdEscape || CmdKey == 'Q') CmdKey = '5';
+
+    switch (CmdKey) {
+      case '1': {
+        const int a = Round(st.AngleIn * 1.01 + 1);
+        st.AngleIn = static_cast<int16_t>(a > 90 ? 90 : a);
+        if (a > 90) Chime();
+        break;
+      }
+      case '2':
+        if (st.AngleIn - 1 < 0) {
+          st.AngleIn = 0;
+          Chime();
+        } else {
+          --st.AngleIn;
+        }
+        break;
+      case '3':
+        st.IndexOut *= 1.05;
+        if (st.IndexOut > 10.0) {
+          st.IndexOut = 10.0;
+          Chime();
+        }
+        break;
+      case '4':
+        st.IndexOut *= 0.95;
+        if (st.IndexOut < 1.0) {
+          st.IndexOut = 1.0;
+          Chime();
+        }
+        break;
+      default:
+        break;
+    }
+
+    if (CmdKey >= '1' && CmdKey <= '4') {
+      CmdKey = '#';
+      if (st.AngleIn != r.angle || st.IndexOut != r.index) {
+        setcolor(15);
+        setwritemode(XOR_PUT);
+        DrawSnellRays(r);
+        RefractAngle(r, st.AngleIn, st.IndexIn, st.IndexOut);
+        DrawSnellRays(r);
+        setwritemode(COPY_PUT);
+        r.angle = st.AngleIn;
+        r.index = st.IndexOut;
+        SnellReadout(st, r);
+      }
+    }
+  }
+}
+
+// ------------------------------------------------------ the critical angle
+
+// The water pictures' geometry, from the text cursor after the page text.
+struct WaterGeometry {
+  int yB, xL, xR, bottom, x0, y0, R;
+};
+
+WaterGeometry WaterAt(int bottom) {
+  WaterGeometry g;
+  g.yB = (ScreenH - 50 - TextY) / 2 + TextY;
+  g.xL = ScreenW / 3;
+  g.xR = 2 * g.xL;
+  g.bottom = bottom;
+  g.x0 = (g.xR - g.xL) / 2 + g.xL;
+  g.y0 = g.yB;
+  g.R = g.x0 - g.xL;
+  return g;
+}
+
+// The water strip, its labels and the normal (left in `normal_color`).
+void DrawWater(const WaterGeometry& g, int normal_color) {
+  setfillpattern(FillPatterns[7], MediumColor);
+  bar(0, g.yB, MaxX, g.bottom);
+
+  setcolor(TextColor);
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 3);
+  moveto(g.xR - 30, g.yB + 10);
+  OutBold("WATER", 3);
+  moveto(g.xR - 30, g.yB - 33);
+  OutBold("AIR", 3);
+
+  settextstyle(BodyFont, HORIZ_DIR, BodySize);
+  setcolor(normal_color);
+  setwritemode(COPY_PUT);
+  setlinestyle(SOLID_LINE, 0, 2);
+  line(g.x0, g.y0 - g.R, g.x0, g.y0 - g.R + g.R / 2 + g.R);
+}
+
+// "CRITICAL  ANGLE" below the hit point and 90 degrees in the air, in the current colour.
+void CriticalLabels(const WaterGeometry& g) {
+  moveto(g.x0 - 20, g.y0 + g.R / 4);
+  OutBold("CRITICAL", 6);
+  moveto(g.x0 - 20, g.y0 + g.R / 4 + 20);
+  OutBold(" ANGLE ", 6);
+  moveto(g.xL + g.R / 3, g.yB - 40);
+  OutMarkup("90~o");
+}
+
+// One pair of sweep rays for the incident angle phi (degrees, -90 to 90).
+void SweepRays(const WaterGeometry& g, int phi) {
+  const double t = phi * kRadPerDeg;
+  const double s = std::sin(t), c = std::cos(t);
+  const int p = Round(0.9 * g.R * s), q = Round(0.9 * g.R * c);
+  line(g.x0 + p, g.y0 - q, g.x0, g.y0);
+  const double u = -g.R * s / kWaterIndex;
+  const double v = std::sqrt(static_cast<double>(g.R * g.R) - u * u);
+  moveto(g.x0, g.y0);
+  linerel(Round(u), Round(v));
+}
+
+void SweepStep(const WaterGeometry& g, int j) {
+  const int phi = 5 * j - 90;
+  SweepRays(g, phi);
+  PauseMs(32);
+  SweepRays(g, phi);
+}
+
+void CriticalSweep(RefractionState& st) {
+  PageTitle("Total Internal Reflection");
+  MarkupLineWide("Snell's Law is:  n|1 sin \xE9|1  =  n|2  sin \xE9|2");
+  TextLine("On the side of the smaller index, use the biggest possible angle,");
+  MarkupLineWide("90 degrees.  Letting \xE9|1 be 90 degrees, the law becomes");
+  moveto(32, TextY);
+  MarkupLineWide("  sin (\xE9|2 )  =  n|1 / n|2.");
+  TextLine("This angle of refraction is called the CRITICAL ANGLE.");
+  MarkupLine("It is the biggest possible angle of refraction at the boundary");
+  MarkupLine("between the two materials, of indices n|1 and n|2.");
+  TextLine("Note: light rays are reversible, so the picture is the same whether");
+  TextLine("the light starts in the air or in the water.");
+
+  const WaterGeometry g = WaterAt(ScreenH - 55);
+  DrawWater(g, 11);
+
+  setwritemode(XOR_PUT);
+  setlinestyle(SOLID_LINE, 0, 2);
+  setcolor(15);
+  const int passes = st.SweepFirst ? 3 : 1;
+  st.SweepFirst = false;
+
+  // Old keystrokes and an old button do not stop the first pass.
+  while (KeyWaiting()) NextChar();
+  if (MouseOn) MouseRead(MouseBtn, MouseCol, MouseRow);
+  MouseBtn = 0;
+  for (int pass = 0; pass < passes; ++pass) {
+    if (MouseBtn > 0 || KeyWaiting()) break;
+    for (int j = 0; j <= 36; ++j) SweepStep(g, j);
+    for (int j = 36; j >= 0; --j) SweepStep(g, j);
+    if (MouseOn) MouseRead(MouseBtn, MouseCol, MouseRow);
+  }
+
+  setwritemode(COPY_PUT);
+  setcolor(15);
+  CriticalLabels(g);
+  setlinestyle(SOLID_LINE, 0, 2);
+  SweepRays(g, -90);
+
+  WaitThreeWay(1);
+}
+
+void CriticalExample() {
+  PageTitle("Total Internal Reflection");
+  MarkupLineWider("CRITICAL ANGLE:  sin (\xE9|2 )  =  n|1 / n|2.");
+  MarkupLineWider("Example:  Let n|1 =1.0 (air) and n|2 = 1.33 (water).");
+  MarkupLineWide("If the angle in air is 90~o, then the angle in water is");
+  moveto(24, TextY);
+  MarkupLineWide("\xE9|2 = sin~-~1(n|1 sin \xE9|1/ n|2)");
+  moveto(24, TextY);
+  MarkupLineWide("   = sin~-~1(1.0*sin90 /1.33) = 48.6~o.");
+  TextLine("Any ray that comes from the water toward the surface with the air");
+  TextLine("is totally reflected back into the water if its angle of incidence");
+  TextLine("is greater than this critical angle.");
+
+  const WaterGeometry g = WaterAt(ScreenH - 35);
+  DrawWater(g, 11);
+
+  // A fixed sketch: the grazing ray and a refracted ray at 45 degrees.
+  setcolor(11);
+  setlinestyle(SOLID_LINE, 0, 3);
+  line(g.xL, g.y0, g.x0, g.y0);
+  moveto(g.x0, g.y0);
+  linerel(g.R, g.R);
+  CriticalLabels(g);
+
+  setcolor(15);
+  WaitThreeWay(1);
+}
+
+// The quartz question. Returns false when the student escaped from the quiz.
+bool CriticalQuiz(RefractionState& st) {
+  QuizQuestion = "The index of refraction of quartz is 1.46.";
+  QuizSecondLine = "What is the critical angle for quartz in air?";
+  QuizAnswers[1] = "43 degrees";
+  QuizAnswers[2] = "56 degrees";
+  QuizAnswers[3] = "34 degrees";
+  QuizAnswers[4] = "47 degrees";
+  QuizAnswers[5] = "38 degrees";
+  QuizCorrect = 1;
+
+  ClearPage();
+  int answer = 0;
+  RunQuiz(answer);
+  st.QuizAnswer = static_cast<int16_t>(answer);
+  if (CmdKey == CmdEscape) return false;
+
+  if (st.QuizAnswer == QuizCorrect) {
+    MarkAnswer();
+    ShowRight();
+  } else {
+    // The explanation box below the answers.
+    int left = 8, top = TextY, right = MaxX - 8, bottom = ScreenH - 22;
+    setfillstyle(SOLID_FILL, 0);
+    bar(left, top, right, bottom);
+    setcolor(FrameColor);
+    setlinestyle(SOLID_LINE, 0, 2);
+    rectangle(left, top, right, bottom);
+    left += 2;
+    top += 2;
+    right -= 2;
+    bottom -= 2;
+
+    setcolor(BarTextColor);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+    moveto(left + 8, top + 19);
+    OutBold("W R O N G", 4);
+    Chime();
+    PauseMs(1033);
+
+    setfillstyle(SOLID_FILL, 0);
+    bar(left, top, right, bottom);
+    setcolor(ButtonTextColor);
+    settextstyle(SMALL_FONT, HORIZ_DIR, 6);
+    moveto(left + 8, top + 25);
+    OutMarkup("critical angle = sin~-~1( 1.0*sin(90)/1.46 ) = 43~o.");
+    MarkAnswer();
+  }
+  WaitBack(1);
+  return true;
+}
+
+}  // namespace
+
 void RefractionTopic() {
-  PageTitle("Refraction");
-  ShowUnavailable();
+  RefractionState st;
+  Page page = Page::SnellIntro;
+  while (page != Page::Leave) {
+    switch (page) {
+      case Page::SnellIntro:
+        SnellIntro(st);
+        page = (CmdKey == CmdAhead) ? Page::SnellExperiment : Page::Leave;
+        break;
+      case Page::SnellExperiment:
+        // Every command that ends the experiment moves on, Escape included.
+        SnellExperiment(st);
+        page = Page::CriticalSweep;
+        break;
+      case Page::CriticalSweep:
+        CriticalSweep(st);
+        page = (CmdKey == CmdBack)    ? Page::SnellExperiment
+               : (CmdKey == CmdAhead) ? Page::CriticalExample
+                                      : Page::Leave;
+        break;
+      case Page::CriticalExample:
+        CriticalExample();
+        page = (CmdKey == CmdBack)    ? Page::CriticalSweep
+               : (CmdKey == CmdAhead) ? Page::CriticalQuiz
+                                      : Page::Leave;
+        break;
+      case Page::CriticalQuiz:
+        page = (CriticalQuiz(st) && CmdKey == CmdBack) ? Page::CriticalExample : Page::Leave;
+        break;
+      case Page::Leave:
+        break;
+    }
+  }
   CmdKey = ' ';
 }

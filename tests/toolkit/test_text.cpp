@@ -314,14 +314,15 @@ TEST_F(Toolkit, ArrowHeadsAreAFifthOfTheLengthWithinThreeToTen) {
     std::pair<int, int> tip, corner_a, corner_b;
     std::pair<int, int> clear;  // where a head of another size would reach
   };
-  // From (200, 200). Heads: len 10 -> 3, len 40 -> 8, len 100 -> 10.
+  // From (200, 200). Heads: len 10 -> 3, len 40 -> 8, len 100 -> 10. The
+  // clear point lies where a larger head would put its corner.
   const Case cases[] = {
       {"down 10", ArrowDown, 10, {200, 210}, {199, 207}, {202, 207}, {196, 204}},
-      {"down 100", ArrowDown, 100, {200, 300}, {195, 290}, {205, 290}, {190, 280}},
+      {"down 100", ArrowDown, 100, {200, 300}, {195, 290}, {205, 290}, {206, 288}},
       {"right 40", ArrowRight, 40, {240, 200}, {232, 196}, {232, 204}, {228, 194}},
-      {"right 100", ArrowRight, 100, {300, 200}, {290, 195}, {290, 205}, {280, 190}},
+      {"right 100", ArrowRight, 100, {300, 200}, {290, 195}, {290, 205}, {288, 206}},
       {"up 10", ArrowUp, 10, {200, 190}, {199, 193}, {202, 193}, {196, 196}},
-      {"up 100", ArrowUp, 100, {200, 100}, {195, 110}, {205, 110}, {190, 120}},
+      {"up 100", ArrowUp, 100, {200, 100}, {195, 110}, {205, 110}, {206, 112}},
   };
   for (const Case& c : cases) {
     cleardevice();

@@ -190,6 +190,7 @@ void ButtonBar3(const char* a, const char* b, const char* c) {
 }
 
 char RunMenuLoop(int items) {
+  // Buttons holds eight boxes: at most seven items and Quit.
   items = std::clamp(items, 1, 7);
   const uint8_t quit = static_cast<uint8_t>('1' + items);
   FlushInput();

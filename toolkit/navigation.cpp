@@ -73,6 +73,8 @@ void WaitFor(int delay, void (*draw_bar)(), const char* digits, Choose choose) {
 
 }  // namespace
 
+// The first button is measured on "< Go Ahead" though it reads "Escape":
+// the bar has always looked so.
 void DrawAheadBar() {
   const BarButton buttons[2] = {
       {16, 16 + textwidth("< Go Ahead") + 50, 24, "Escape"},

@@ -113,7 +113,7 @@ void MarkAnswer() {
   setlinestyle(SOLID_LINE, 0, 2);
   for (int k = 1; k <= 5; ++k) ClearBox(Buttons[k]);
   setcolor(FrameColor);
-  if (QuizCorrect < 1 || QuizCorrect > 5) return;
+  if (QuizCorrect < 1 || QuizCorrect > 5) return;  // a bad record frames nothing
   const int t = Buttons[QuizCorrect].Top;
   rectangle(Buttons[1].Right, t, 500, t + LineStepWider);
 }

@@ -62,6 +62,7 @@ DisplayProbe ProbeDisplay() {
   probe.kind = g.options.display;
   probe.error = g.options.graph_error;
   if (probe.error != 0) {
+    // The library's own table has no text for the positive codes used here.
     g.error_message =
         "Graphics error code " + std::to_string(probe.error) + " reported by the display";
     probe.message = g.error_message.c_str();

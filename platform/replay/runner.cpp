@@ -312,7 +312,7 @@ int ReplayMain(int argc, char** argv) {
     return 0;
   }
 
-  // The script, all of it, before anything runs.
+  // The script, all of it, before anything runs. Standard input is "<stdin>" in messages.
   g_script_name = options.script == "-" ? "<stdin>" : options.script;
   std::string text;
   if (!ReadScript(options.script, &text, &error)) {

@@ -13,7 +13,16 @@ struct BadLine {
   std::string complaint;  // a fragment of the message
 };
 
-void PrintTo(const BadLine& b, std::ostream* os) { *os << b.line; }
+void PrintTo(const BadLine& b, std::ostream* os) {
+  static const char kHex[] = "0123456789abcdef";
+  for (unsigned char c : b.line) {
+    if (c >= 0x20 && c < 0x7F) {
+      *os << c;
+    } else {
+      *os << "\\x" << kHex[c >> 4] << kHex[c & 15];
+    }
+  }
+}
 
 class MalformedLine : public ::testing::TestWithParam<BadLine> {};
 

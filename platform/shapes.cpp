@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -41,33 +42,55 @@ int ClampInt(int64_t v) {
   return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
 }
 
+// How a figure's pixels are combined: set, XOR, or XOR once per pixel for
+// figures whose strokes can cover a pixel more than once.
+enum class Mode { kCopy, kXor, kXorOnce };
+
 // Combines the pixels of one line figure with the screen.
 struct Pen {
   uint8_t* pixels;
   uint8_t color;
-  bool xor_mode;
+  Mode mode;
   uint32_t gen;
 
-  void Put(int64_t x, int64_t y) {
-    if (x < 0 || y < 0 || x >= kW || y >= kH) return;
-    size_t i = static_cast<size_t>(y) * kW + static_cast<size_t>(x);
-    if (xor_mode) {
-      if (g_stamp[i] == gen) return;  // already combined by this figure
-      g_stamp[i] = gen;
-      pixels[i] ^= color;
-    } else {
-      pixels[i] = color;
-    }
-  }
+  // Combines pixel (x, y), clipped.
+  void Put(int64_t x, int64_t y) const;
 };
 
-Pen BeginFigure() {
+// Combines pixel i of the screen with the colour.
+template <Mode M>
+inline void CombineAt(uint8_t* pixels, size_t i, uint8_t color, uint32_t gen) {
+  if constexpr (M == Mode::kXorOnce) {
+    if (g_stamp[i] == gen) return;  // already combined by this figure
+    g_stamp[i] = gen;
+  }
+  if constexpr (M == Mode::kCopy) {
+    pixels[i] = color;
+  } else {
+    pixels[i] ^= color;
+  }
+}
+
+void Pen::Put(int64_t x, int64_t y) const {
+  if (x < 0 || y < 0 || x >= kW || y >= kH) return;
+  const size_t i = static_cast<size_t>(y) * kW + static_cast<size_t>(x);
+  switch (mode) {
+    case Mode::kCopy: CombineAt<Mode::kCopy>(pixels, i, color, gen); break;
+    case Mode::kXor: CombineAt<Mode::kXor>(pixels, i, color, gen); break;
+    case Mode::kXorOnce: CombineAt<Mode::kXorOnce>(pixels, i, color, gen); break;
+  }
+}
+
+// A pen for one figure. A single straight stroke never covers a pixel twice
+// (one pixel across per step, one step per major coordinate), so it needs no
+// record of the pixels combined.
+Pen BeginFigure(bool single_stroke = false) {
   const GraphicsState& g = Gfx();
   Pen pen;
   pen.pixels = ScreenPixelsMutable();
   pen.color = static_cast<uint8_t>(g.color & 15);
-  pen.xor_mode = g.write_mode == XOR_PUT;
-  pen.gen = pen.xor_mode ? NextGeneration() : 0;
+  pen.mode = g.write_mode != XOR_PUT ? Mode::kCopy : single_stroke ? Mode::kXor : Mode::kXorOnce;
+  pen.gen = pen.mode == Mode::kXorOnce ? NextGeneration() : 0;
   return pen;
 }
 
@@ -87,6 +110,72 @@ int StrokeOffsets(int thickness, int outward, int out[3]) {
   }
   out[0] = 0;
   return 1;
+}
+
+// A line prepared for stepping along its longer ("major") axis from step k0
+// to k1, all of which lie on the screen.
+struct LineSteps {
+  int64_t a1, b1;     // first point (major, minor)
+  int64_t d, dm, sm;  // major length, minor length, minor direction
+  int64_t k0, k1;     // visible steps
+  int64_t q, r;       // minor offset at k0 and its remainder
+  bool x_major, swapped;
+  unsigned pattern;
+  int n;      // pixels across
+  int first;  // offset across of the first of them; the others follow
+};
+
+// Steps a line N pixels across. Everything is kept in locals: stores through
+// the byte pointer could otherwise alias the pen and the steps and force
+// reloads at every pixel.
+template <Mode M, int N>
+void StepLine(const Pen& pen, const LineSteps& steps) {
+  uint8_t* const pixels = pen.pixels;
+  const uint8_t color = pen.color;
+  const uint32_t gen = pen.gen;
+  const LineSteps s = steps;
+  const int64_t minor_limit = s.x_major ? kH : kW;
+  const int64_t major_stride = s.x_major ? 1 : kW, minor_stride = s.x_major ? kW : 1;
+  const int64_t minor_step = s.sm * minor_stride;
+  const int64_t two_d = 2 * s.d, two_dm = 2 * s.dm;
+  const int64_t first = s.first;
+  const bool solid = s.pattern == 0xFFFF;
+  int64_t minor = s.b1 + s.sm * s.q, r = s.r;
+  // Index of the pixel (a1 + k, minor + first); it is used only while the
+  // pixels it names lie on the screen.
+  int64_t at = (s.a1 + s.k0) * major_stride + (minor + first) * minor_stride;
+  for (int64_t k = s.k0; k <= s.k1; ++k) {
+    if (s.sm > 0 ? minor > minor_limit : minor < -1) break;  // gone off the screen for good
+    const int64_t step = s.swapped ? s.d - k : k;  // distance from the first point given
+    if (solid || (s.pattern & (0x8000u >> (step & 15)))) {
+      if (minor + first >= 0 && minor + first + N <= minor_limit) {
+        for (int j = 0; j < N; ++j) CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
+      } else {
+        for (int j = 0; j < N; ++j) {
+          const int64_t m = minor + first + j;
+          if (m >= 0 && m < minor_limit) {
+            CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
+          }
+        }
+      }
+    }
+    at += major_stride;
+    r += two_dm;
+    if (r >= two_d) {
+      r -= two_d;
+      minor += s.sm;
+      at += minor_step;
+    }
+  }
+}
+
+template <Mode M>
+void StepLineAcross(const Pen& pen, const LineSteps& s) {
+  switch (s.n) {
+    case 2: StepLine<M, 2>(pen, s); break;
+    case 3: StepLine<M, 3>(pen, s); break;
+    default: StepLine<M, 1>(pen, s); break;
+  }
 }
 
 // One straight stroke in the current line style and thickness. The pixels
@@ -116,40 +205,32 @@ void StrokeLine(Pen& pen, int x1, int y1, int x2, int y2) {
   const int64_t sm = b2 < b1 ? -1 : 1;
 
   const int64_t major_limit = x_major ? kW : kH;
-  const int64_t minor_limit = x_major ? kH : kW;
-  const int64_t k0 = std::max<int64_t>(0, -a1);
-  const int64_t k1 = std::min<int64_t>(d, major_limit - 1 - a1);
-  if (k0 > k1) return;
-
+  LineSteps steps;
+  steps.k0 = std::max<int64_t>(0, -a1);
+  steps.k1 = std::min<int64_t>(d, major_limit - 1 - a1);
+  if (steps.k0 > steps.k1) return;
+  steps.a1 = a1;
+  steps.b1 = b1;
+  steps.d = d;
+  steps.dm = dm;
+  steps.sm = sm;
+  steps.x_major = x_major;
+  steps.swapped = swapped;
+  steps.pattern = pattern;
+  steps.n = n;
+  steps.first = offsets[0];
   // minor(k) = b1 + sm * floor((2 k dm + d) / (2 d)), kept as quotient q and
-  // remainder r and stepped from the first visible k.
-  const int64_t two_d = 2 * d;
-  int64_t q = 0, r = 0;
+  // remainder r from the first visible k on.
+  steps.q = steps.r = 0;
   if (d > 0) {
-    __int128 num = static_cast<__int128>(2) * k0 * dm + d;
-    q = static_cast<int64_t>(num / two_d);
-    r = static_cast<int64_t>(num % two_d);
+    __int128 num = static_cast<__int128>(2) * steps.k0 * dm + d;
+    steps.q = static_cast<int64_t>(num / (2 * d));
+    steps.r = static_cast<int64_t>(num % (2 * d));
   }
-  for (int64_t k = k0; k <= k1; ++k) {
-    const int64_t minor = b1 + sm * q;
-    const int64_t step = swapped ? d - k : k;  // distance from (x1, y1)
-    if ((pattern & (0x8000u >> (step & 15))) && minor >= -1 && minor <= minor_limit) {
-      const int64_t major = a1 + k;
-      for (int i = 0; i < n; ++i) {
-        if (x_major) {
-          pen.Put(major, minor + offsets[i]);
-        } else {
-          pen.Put(minor + offsets[i], major);
-        }
-      }
-    }
-    if (d > 0) {
-      r += 2 * dm;
-      if (r >= two_d) {
-        r -= two_d;
-        ++q;
-      }
-    }
+  switch (pen.mode) {
+    case Mode::kCopy: StepLineAcross<Mode::kCopy>(pen, steps); break;
+    case Mode::kXor: StepLineAcross<Mode::kXor>(pen, steps); break;
+    case Mode::kXorOnce: StepLineAcross<Mode::kXorOnce>(pen, steps); break;
   }
 }
 
@@ -157,6 +238,7 @@ void StrokeLine(Pen& pen, int x1, int y1, int x2, int y2) {
 
 struct Offset {
   int64_t dx, dy;  // from the centre; dy points down
+  double ux, uy;   // the curve point it was picked for, as a direction on the unit circle (y up)
 };
 
 std::vector<Offset> g_curve;  // the outline being drawn, reused between figures
@@ -192,7 +274,8 @@ bool OffsetRange(int64_t c, int s, int64_t lo, int64_t hi, int64_t r, int64_t& d
 
 // The thin outline of the ellipse with radii a and b: for every column the
 // nearest row of the curve and for every row the nearest column. The union is
-// an 8-connected curve, thin where it runs along either axis. Only columns
+// an 8-connected curve, thin where it runs along either axis. Pixels on an
+// axis are listed for both halves (their curve points differ). Only columns
 // and rows on the screen (with a one-pixel margin for thick strokes) are
 // visited, so huge radii cost no more than small ones.
 void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out) {
@@ -202,18 +285,24 @@ void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offs
     int64_t d0, d1;
     if (!OffsetRange(cx, s, -1, kW, a, d0, d1)) continue;
     for (int64_t dx = d0; dx <= d1; ++dx) {
-      const int64_t dy = RoundHalfUp(HalfHeight(fa, fb, static_cast<double>(dx)));
-      if (cy + dy >= -1 && cy + dy <= kH) out.push_back({s * dx, dy});
-      if (dy != 0 && cy - dy >= -1 && cy - dy <= kH) out.push_back({s * dx, -dy});
+      const double h = HalfHeight(fa, fb, static_cast<double>(dx));
+      const int64_t dy = RoundHalfUp(h);
+      const double ux = a == 0 ? 0 : s * static_cast<double>(dx) / fa;
+      const double uy = b == 0 ? std::sqrt(std::max(0.0, 1 - ux * ux)) : h / fb;
+      if (cy + dy >= -1 && cy + dy <= kH) out.push_back({s * dx, dy, ux, -uy});
+      if (cy - dy >= -1 && cy - dy <= kH) out.push_back({s * dx, -dy, ux, uy});
     }
   }
   for (int s : {1, -1}) {
     int64_t d0, d1;
     if (!OffsetRange(cy, s, -1, kH, b, d0, d1)) continue;
     for (int64_t dy = d0; dy <= d1; ++dy) {
-      const int64_t dx = RoundHalfUp(HalfWidth(fa, fb, static_cast<double>(dy)));
-      if (cx + dx >= -1 && cx + dx <= kW) out.push_back({dx, s * dy});
-      if (dx != 0 && cx - dx >= -1 && cx - dx <= kW) out.push_back({-dx, s * dy});
+      const double w = HalfWidth(fa, fb, static_cast<double>(dy));
+      const int64_t dx = RoundHalfUp(w);
+      const double uy = b == 0 ? 0 : -s * static_cast<double>(dy) / fb;
+      const double ux = a == 0 ? std::sqrt(std::max(0.0, 1 - uy * uy)) : w / fa;
+      if (cx + dx >= -1 && cx + dx <= kW) out.push_back({dx, s * dy, ux, uy});
+      if (cx - dx >= -1 && cx - dx <= kW) out.push_back({-dx, s * dy, -ux, uy});
     }
   }
 }
@@ -235,9 +324,9 @@ double DegSin(int64_t deg) { return DegCos(deg - 90); }
 
 // The angular range of an arc: from `start` anticlockwise over `span` degrees.
 struct ArcRange {
-  int span;           // 0 to 360; 360 is the whole ellipse
-  double sx, sy;      // direction of the start (y up)
-  double ex, ey;      // direction of the end (y up)
+  int span;       // 0 to 360; 360 is the whole ellipse
+  double sx, sy;  // direction of the start (y up)
+  double ex, ey;  // direction of the end (y up)
 
   // True when the direction (x, y), y up, lies within the range.
   bool Contains(double x, double y) const {
@@ -249,29 +338,6 @@ struct ArcRange {
     return cs >= 0 || ce >= 0;
   }
 };
-
-// Adds an arc's end point to its pixels. The end point is computed from the
-// angle by rounding, so it can sit a pixel or two off the traced curve; a
-// short join keeps the arc connected. Points far from every traced pixel
-// (the rest of the arc is off the screen) get no join.
-void AttachEnd(std::vector<Offset>& curve, Offset end) {
-  int64_t best = INT64_MAX;
-  Offset nearest = end;
-  for (const Offset& p : curve) {
-    const int64_t dist = std::max(std::llabs(p.dx - end.dx), std::llabs(p.dy - end.dy));
-    if (dist < best) {
-      best = dist;
-      nearest = p;
-    }
-  }
-  curve.push_back(end);
-  if (best < 2 || best > 3) return;
-  for (int64_t i = 1; i < best; ++i) {
-    const double t = static_cast<double>(i) / static_cast<double>(best);
-    curve.push_back({end.dx + std::llround(t * static_cast<double>(nearest.dx - end.dx)),
-                     end.dy + std::llround(t * static_cast<double>(nearest.dy - end.dy))});
-  }
-}
 
 // Strokes a traced outline: each pixel is widened across the curve, sideways
 // where the curve runs steeply and up and down where it runs flat.
@@ -312,21 +378,20 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
   range.ex = DegCos(e);
   range.ey = DegSin(e);
   const Offset first = {std::llround(static_cast<double>(a) * range.sx),
-                        -std::llround(static_cast<double>(b) * range.sy)};
+                        -std::llround(static_cast<double>(b) * range.sy), range.sx, range.sy};
   const Offset last = {std::llround(static_cast<double>(a) * range.ex),
-                       -std::llround(static_cast<double>(b) * range.ey)};
+                       -std::llround(static_cast<double>(b) * range.ey), range.ex, range.ey};
   Gfx().arc = {ClampInt(cx), ClampInt(cy), ClampInt(cx + first.dx), ClampInt(cy + first.dy),
                ClampInt(cx + last.dx), ClampInt(cy + last.dy)};
 
   TraceEllipse(cx, cy, a, b, g_curve);
   if (range.span < 360) {
-    // The direction of a pixel scaled by the radii: its eccentric angle.
-    std::erase_if(g_curve, [&](const Offset& p) {
-      return !range.Contains(static_cast<double>(p.dx) * static_cast<double>(b),
-                             -static_cast<double>(p.dy) * static_cast<double>(a));
-    });
-    AttachEnd(g_curve, first);
-    AttachEnd(g_curve, last);
+    // A pixel stays when the exact curve point it was picked for lies within
+    // the angles (measured like the end points, on the ellipse's parameter).
+    std::erase_if(g_curve, [&](const Offset& p) { return !range.Contains(p.ux, p.uy); });
+    // The ends, rounded from the angles, lie on or next to the kept pixels.
+    g_curve.push_back(first);
+    g_curve.push_back(last);
   }
   Pen pen = BeginFigure();
   StrokeCurve(pen, cx, cy, a, b, g_curve, Gfx().thickness);
@@ -343,7 +408,10 @@ void PaintSpan(uint8_t* pixels, int y, int64_t x1, int64_t x2, uint32_t skip = 0
   for (int i = 0; i < 8; ++i) colors[i] = static_cast<uint8_t>(FillColorAt(i, y));
   uint8_t* row = pixels + y * kW;
   if (skip == 0) {
-    for (int x = lo; x <= hi; ++x) row[x] = colors[x & 7];
+    int x = lo;
+    for (; x <= hi && (x & 7) != 0; ++x) row[x] = colors[x & 7];
+    for (; x + 7 <= hi; x += 8) std::memcpy(row + x, colors, 8);  // whole pattern rows
+    for (; x <= hi; ++x) row[x] = colors[x & 7];
   } else {
     const uint32_t* stamps = g_stamp + y * kW;
     for (int x = lo; x <= hi; ++x) {
@@ -359,13 +427,13 @@ std::vector<int32_t> g_fill_stack;  // seeds of the flood fill, reused
 // ---- lines ----
 
 void line(int x1, int y1, int x2, int y2) {
-  Pen pen = BeginFigure();
+  Pen pen = BeginFigure(true);
   StrokeLine(pen, x1, y1, x2, y2);
 }
 
 void lineto(int x, int y) {
   GraphicsState& g = Gfx();
-  Pen pen = BeginFigure();
+  Pen pen = BeginFigure(true);
   StrokeLine(pen, g.x, g.y, x, y);
   g.x = x;
   g.y = y;

@@ -1,0 +1,116 @@
+// The front end's single pump: every wait of the program drains the window's
+// events into the input queues, shows the screen if it changed, and sleeps
+// until its deadline, its poll slot, input, or the next frame.
+#include "platform/desktop/desktop.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "platform/desktop/input.h"
+#include "platform/desktop/pacing.h"
+#include "platform/desktop/speaker.h"
+#include "platform/desktop/timer.h"
+#include "platform/desktop/video.h"
+
+namespace {
+
+Pacer g_pacer;
+bool g_first_frame = false;
+
+// Drains the window's events; true when input was queued for the program.
+bool Pump(int64_t now) {
+  bool queued = false;
+  if (VideoAvailable()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) queued = InputEvent(event, now) || queued;
+  }
+  queued = InputTick(now) || queued;
+  for (int n = InputTakePointerEvents(); n > 0; --n) g_pacer.ChargePointerEvent();
+  if (VideoPresent(now) && !g_first_frame) {
+    g_first_frame = true;
+    // The sound device comes up once the first frame is out, so that it
+    // never delays the window.
+    SpeakerOpen();
+  }
+  return queued;
+}
+
+void ReadKeyFromTerminal() {
+  unsigned char c;
+  while (read(0, &c, 1) < 0 && errno == EINTR) {
+  }
+}
+
+void Wait(WaitKind kind, int ms) {
+  if (kind == WaitKind::kTextKey) {
+    ReadKeyFromTerminal();
+    return;
+  }
+  int64_t now = NowUs();
+  const int64_t until = kind == WaitKind::kPause ? g_pacer.PauseUntil(now, ms) : g_pacer.PollUntil(now);
+  for (;;) {
+    const bool queued = Pump(now);
+    now = NowUs();
+    if (queued && kind == WaitKind::kIdlePoll) {
+      g_pacer.PollWoke(now);
+      return;
+    }
+    if (now >= until) return;
+    SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue()}), VideoAvailable());
+    now = NowUs();
+  }
+}
+
+DisplayProbe Probe() { return VideoProbe(); }
+
+void Tone(int hz) { SpeakerTone(hz); }
+
+void TextLine(const char* text) {
+  std::fputs(text, stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+bool Terminal() { return isatty(0) != 0; }
+
+uint32_t ClockSeed() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32) ^ std::random_device{}();
+}
+
+FrontEnd Make() {
+  FrontEnd fe;
+  fe.probe_display = Probe;
+  fe.enter_graphics = VideoEnterGraphics;
+  fe.leave_graphics = VideoLeaveGraphics;
+  fe.wait = Wait;
+  fe.tone = Tone;
+  fe.text_line = TextLine;
+  fe.text_key_available = Terminal;
+  fe.clock_seed = ClockSeed;
+  // Every desktop has a pointing device; the window always offers one.
+  fe.pointer_present = true;
+  fe.show_cursor = VideoShowCursor;
+  fe.warp_pointer = InputWarpPointer;
+  return fe;
+}
+
+}  // namespace
+
+const FrontEnd& DesktopFrontEnd() {
+  static const FrontEnd fe = Make();
+  return fe;
+}
+
+void DesktopShutdown(bool drain) {
+  if (drain) SpeakerDrain(500);
+  SpeakerClose();
+  VideoShutdown();
+  SDL_Quit();
+}

@@ -1,0 +1,53 @@
+// Keyboard translation for the desktop window, kept free of the window
+// library so that it can be tested alone. Physical keys are named by their
+// USB HID usage codes (the numbering the window library's scancodes follow);
+// printable characters come as typed text, already laid out by the system.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hid {
+inline constexpr int kEnter = 40;
+inline constexpr int kEscape = 41;
+inline constexpr int kBackspace = 42;
+inline constexpr int kTab = 43;
+inline constexpr int kF1 = 58;  // F1 to F12 follow in order
+inline constexpr int kF10 = 67;
+inline constexpr int kF11 = 68;
+inline constexpr int kInsert = 73;
+inline constexpr int kHome = 74;
+inline constexpr int kPageUp = 75;
+inline constexpr int kDelete = 76;
+inline constexpr int kEnd = 77;
+inline constexpr int kPageDown = 78;
+inline constexpr int kRight = 79;
+inline constexpr int kLeft = 80;
+inline constexpr int kDown = 81;
+inline constexpr int kUp = 82;
+inline constexpr int kKeypadEnter = 88;
+inline constexpr int kKeypad1 = 89;  // keypad 1 to 9 follow in order
+inline constexpr int kKeypad9 = 97;
+inline constexpr int kKeypad0 = 98;
+inline constexpr int kKeypadPeriod = 99;
+inline constexpr int kA = 4;
+}  // namespace hid
+
+// Modifier state that a key press depends on.
+inline constexpr int kModNumLock = 1;
+inline constexpr int kModAlt = 2;
+
+struct KeyPress {
+  int count = 0;           // bytes for the keyboard buffer: 0, 1, or 2 (0 and a scan code)
+  uint8_t bytes[2] = {0, 0};
+  bool full_screen = false;  // Alt+Enter: the window's own toggle, nothing for the program
+};
+
+// What a key going down gives. Keys that type a character give nothing
+// here: their character arrives as text.
+KeyPress MapKeyPress(int usage, int modifiers);
+
+// Typed text (UTF-8) as code page 437 bytes; a character code page 437 has
+// no place for is left out, and so are control characters.
+std::string TextToCp437(std::string_view utf8);

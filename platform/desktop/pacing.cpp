@@ -1,0 +1,25 @@
+// Deadlines of pauses and polls.
+#include "platform/desktop/pacing.h"
+
+#include <algorithm>
+
+int64_t Pacer::PauseUntil(int64_t now, int ms) {
+  int64_t base = now;
+  if (paused_ && now - pause_deadline_ <= kPauseSlack) base = pause_deadline_;
+  paused_ = true;
+  pause_deadline_ = base + static_cast<int64_t>(std::max(ms, 0)) * 1000;
+  return pause_deadline_;
+}
+
+int64_t Pacer::PollUntil(int64_t now) {
+  int64_t slot = now;
+  if (polled_) slot = std::max(now, poll_slot_ + kPollEvery * (1 + charge_));
+  polled_ = true;
+  charge_ = 0;
+  poll_slot_ = slot;
+  return slot;
+}
+
+void Pacer::PollWoke(int64_t now) { poll_slot_ = now; }
+
+void Pacer::ChargePointerEvent() { charge_ = std::min(charge_ + 1, kMaxCharge); }

@@ -1,0 +1,41 @@
+// When each wait of the program ends, on a monotonic clock in microseconds.
+// Free of the window library and of the clock itself, so that it can be
+// tested alone.
+//
+// Pauses are deadline-based: a pause that follows the previous one closely
+// runs from that one's deadline, not from the moment it was asked for, so a
+// run of short pauses with a little drawing in between keeps its total
+// (301 pauses of 1 ms take 301 ms). After a longer gap a pause runs from now.
+//
+// Polls that find nothing are paced: each waits until kPollEvery after the
+// previous one (or until input comes). A loop that only polls, like the main
+// menu's animation with its two polls a pass, thus runs 100 passes a second
+// on any machine. A pointer event that a poll finds without waiting still
+// costs its share: the next empty poll waits that much longer (at most
+// kMaxCharge shares), so moving the mouse does not speed such a loop up.
+#pragma once
+
+#include <cstdint>
+
+class Pacer {
+ public:
+  static constexpr int64_t kPollEvery = 5000;   // us between empty polls
+  static constexpr int64_t kPauseSlack = 20000;  // us late that a pause chain stays chained
+  static constexpr int kMaxCharge = 2;
+
+  // The deadline of a pause of ms milliseconds asked for at `now`.
+  int64_t PauseUntil(int64_t now, int ms);
+  // When an empty poll asked for at `now` ends, unless input comes first.
+  int64_t PollUntil(int64_t now);
+  // Input came at `now`, before the poll's time was up.
+  void PollWoke(int64_t now);
+  // A pointer event was queued, which some poll will take without waiting.
+  void ChargePointerEvent();
+
+ private:
+  bool paused_ = false;
+  int64_t pause_deadline_ = 0;
+  bool polled_ = false;
+  int64_t poll_slot_ = 0;
+  int charge_ = 0;
+};

@@ -1,0 +1,38 @@
+// The desktop window: detection, showing the framebuffer, full screen, the
+// system cursor and the mapping between window and screen coordinates.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/frontend.h"
+
+// Looks for a display and prepares a hidden window on it (once; later calls
+// give the same answer).
+DisplayProbe VideoProbe();
+// The window system is up (events may be read).
+bool VideoAvailable();
+// Graphics starts: the window is shown with the first frame.
+void VideoEnterGraphics();
+// Back to the text screen: the window goes away.
+void VideoLeaveGraphics();
+// Shows the framebuffer if it changed (or the window needs it) and the
+// display's rate allows a frame now. Returns true when a frame was shown.
+bool VideoPresent(int64_t now_us);
+// When a frame that waits for the display's rate may be shown, or INT64_MAX.
+int64_t VideoNextFrameDue();
+// The window was uncovered or resized: draw it again.
+void VideoRedraw();
+// Alt+Enter: full screen on or off.
+void VideoToggleFullScreen();
+// The system cursor over the window, applied at the next present.
+void VideoShowCursor(bool visible);
+// The window has the keyboard focus; the pointer is over the window.
+bool VideoHasFocus();
+bool VideoPointerOver();
+// Window coordinates to a screen pixel (clamped), and the middle of a pixel back.
+void VideoWindowToScreen(int wx, int wy, int* x, int* y);
+void VideoScreenToWindow(int x, int y, int* wx, int* wy);
+// Moves the system pointer to window coordinates.
+void VideoWarp(int wx, int wy);
+// Closes the window and the video system.
+void VideoShutdown();

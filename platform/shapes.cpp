@@ -444,11 +444,17 @@ void linerel(int dx, int dy) {
   lineto(ClampInt(int64_t{g.x} + dx), ClampInt(int64_t{g.y} + dy));
 }
 
+// The top and bottom sides reach across the whole width of the left and
+// right strokes, so thick corners are square.
 void rectangle(int left, int top, int right, int bottom) {
+  int offsets[3];
+  const int n = StrokeOffsets(Gfx().thickness, 1, offsets);
+  const int x0 = ClampInt(int64_t{std::min(left, right)} + offsets[0]);
+  const int x1 = ClampInt(int64_t{std::max(left, right)} + offsets[n - 1]);
   Pen pen = BeginFigure();
-  StrokeLine(pen, left, top, right, top);
+  StrokeLine(pen, x0, top, x1, top);
   StrokeLine(pen, right, top, right, bottom);
-  StrokeLine(pen, right, bottom, left, bottom);
+  StrokeLine(pen, x1, bottom, x0, bottom);
   StrokeLine(pen, left, bottom, left, top);
 }
 

@@ -114,6 +114,32 @@ TEST_F(Graphics, ThickDiagonalLineIsThreePixelsAcrossEveryColumn) {
   }
 }
 
+TEST_F(Graphics, ThickRectanglesHaveSquareCorners) {
+  for (int thickness = 1; thickness <= 3; ++thickness) {
+    ResetGraphicsState();
+    setcolor(14);
+    setlinestyle(SOLID_LINE, 0, thickness);
+    rectangle(200, 150, 100, 100);  // corners in either order
+    // The spread of a side, measured across its middle.
+    std::vector<int> rows, cols;
+    for (int d = -4; d <= 4; ++d) {
+      if (getpixel(150, 100 + d) != 0) rows.push_back(d);
+      if (getpixel(100 + d, 125) != 0) cols.push_back(d);
+    }
+    ASSERT_EQ(static_cast<int>(rows.size()), thickness);
+    ASSERT_EQ(static_cast<int>(cols.size()), thickness);
+    const int corners[][2] = {{100, 100}, {200, 100}, {100, 150}, {200, 150}};
+    for (const auto& c : corners) {
+      for (int dy : rows) {
+        for (int dx : cols) {
+          EXPECT_EQ(getpixel(c[0] + dx, c[1] + dy), 14)
+              << "thickness " << thickness << " corner " << c[0] << "," << c[1];
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Graphics, CurvesHonourThicknessAcrossTheirOutline) {
   struct Curve {
     const char* name;
@@ -173,6 +199,7 @@ TEST_F(Graphics, XorFigureCombinesEachPixelOnceAndTwiceRestores) {
       {"linerel", [] { moveto(600, 400); linerel(-500, -30); }},
       {"line off both sides", [] { line(-1000, 50, 2000, 60); }},
       {"rectangle", [] { rectangle(100, 100, 300, 200); }},
+      {"rectangle given from its far corner", [] { rectangle(300, 200, 100, 100); }},
       {"flat rectangle", [] { rectangle(100, 150, 300, 150); }},
       {"one-pixel rectangle", [] { rectangle(5, 5, 5, 5); }},
       {"circle", [] { circle(320, 240, 100); }},

@@ -164,7 +164,10 @@ void SmallAt(int x, int y, const std::string& s) {
   OutSmall(s.c_str());
 }
 
-// A status label; the value box starts where the label ends.
+// A status label; the value box starts where the label ends. The boxes are
+// 18 pixels high while the status lines are 17 apart, so clearing the image
+// distance box also takes the top row off the "Image size" label below it
+// (the dot of its "i"); the panel keeps that long-standing layout.
 HitBox LabelWithBox(int x, int y, const char* label) {
   SmallAt(x, y, label);
   return BoxAt(getx(), gety(), 50, 18);
@@ -241,6 +244,9 @@ void DrawMoving(int ray_colour, int arrow_colour) {
 void MoveObject(uint8_t direction) {
   MirrorState& m = Mirror;
   CmdKey = '#';
+  // Erasing in colour 0 also whitens whatever the old rays and arrows
+  // crossed (axis, mirror, marks, and near f the status labels and the bar);
+  // only what moves is drawn again.
   DrawMoving(0, 0);
   const int farthest = m.MirrorX - 10;
   int u = m.ObjectDistance;

@@ -361,11 +361,28 @@ void StrokeCurve(Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
   }
 }
 
+// Keeps the pixels of a dotted or dashed curve that its style pattern sets.
+// The pattern runs along the curve from the arc's start, one bit a pixel of
+// arc length (measured on the mean radius), so a dotted arc looks like a
+// dotted line bent round.
+void ApplyCurveStyle(const ArcRange& range, int64_t a, int64_t b, std::vector<Offset>& curve) {
+  const unsigned pattern = Gfx().line_pattern & 0xFFFF;
+  if (pattern == 0xFFFF) return;
+  const double start = std::atan2(range.sy, range.sx);
+  const double radius = (static_cast<double>(a) + static_cast<double>(b)) / 2;
+  std::erase_if(curve, [&](const Offset& p) {
+    double turn = std::atan2(p.uy, p.ux) - start;
+    if (turn < 0) turn += 2 * std::numbers::pi;
+    const auto step = static_cast<int64_t>(turn * radius);
+    return ((pattern >> (15 - step % 16)) & 1) == 0;
+  });
+}
+
 // An elliptical arc from `start` anticlockwise to `end` (degrees; screen y
 // points down, so 90 is straight up). A start above the end wraps through 0,
 // so 335 to 0 is the short arc up to 360; a difference of 360 or more is the
-// whole ellipse. Curves ignore the line style (always solid) but honour the
-// thickness. Negative radii draw nothing.
+// whole ellipse. Curves take the line style and the thickness. Negative
+// radii draw nothing.
 void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
   if (xradius < 0 || yradius < 0) return;
   const int64_t cx = x, cy = y, a = xradius, b = yradius;
@@ -393,6 +410,7 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
     g_curve.push_back(first);
     g_curve.push_back(last);
   }
+  ApplyCurveStyle(range, a, b, g_curve);
   Pen pen = BeginFigure();
   StrokeCurve(pen, cx, cy, a, b, g_curve, Gfx().thickness);
 }

@@ -23,6 +23,10 @@ using Screen = std::vector<uint8_t>;
 
 Screen Snapshot() { return Screen(ScreenPixels(), ScreenPixels() + kW * kH); }
 
+int CountColour(const Screen& screen, int colour) {
+  return static_cast<int>(std::count(screen.begin(), screen.end(), colour));
+}
+
 int At(const Screen& s, int x, int y) { return s[y * kW + x]; }
 
 // A background in which every pixel differs from its neighbours, so that an
@@ -175,14 +179,28 @@ TEST_F(Graphics, CurvesHonourThicknessAcrossTheirOutline) {
   }
 }
 
-TEST_F(Graphics, CurvesAreSolidWhateverTheLineStyle) {
+TEST_F(Graphics, DottedAndDashedCurvesLeaveGapsAlongTheArc) {
   setcolor(3);
-  circle(100, 100, 40);
+  arc(320, 240, 0, 90, 100);
   const Screen solid = Snapshot();
-  cleardevice();
-  setlinestyle(DOTTED_LINE, 0, 1);
-  circle(100, 100, 40);
-  EXPECT_EQ(Snapshot(), solid);
+  const int solid_count = CountColour(solid, 3);
+  for (int style : {DOTTED_LINE, DASHED_LINE}) {
+    cleardevice();
+    setlinestyle(style, 0, 1);
+    arc(320, 240, 0, 90, 100);
+    const Screen styled = Snapshot();
+    const int count = CountColour(styled, 3);
+    // Every styled pixel is one of the solid arc's, and the pattern's gaps show.
+    for (size_t i = 0; i < styled.size(); ++i) {
+      if (styled[i] == 3) {
+        EXPECT_EQ(solid[i], 3) << style;
+      }
+    }
+    const double kept = style == DOTTED_LINE ? 0.5 : 10.0 / 16;
+    EXPECT_NEAR(count, solid_count * kept, solid_count * 0.1) << style;
+    // The arc's start is drawn (the pattern starts with a set bit there).
+    EXPECT_EQ(getpixel(420, 240), 3) << style;
+  }
 }
 
 // ---- write modes ----

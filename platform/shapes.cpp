@@ -94,12 +94,13 @@ Pen BeginFigure(bool single_stroke = false) {
   return pen;
 }
 
-// Offsets across a stroke of the given thickness: 1 one pixel, 2 the pixel and
-// its neighbour on the `outward` side, 3 the pixel and both neighbours.
+// Offsets across a stroke of the given thickness, in rising order: 1 one
+// pixel, 2 the pixel and its neighbour on the `outward` side (+1 or -1), 3 the
+// pixel and both neighbours.
 int StrokeOffsets(int thickness, int outward, int out[3]) {
   if (thickness == 2) {
-    out[0] = 0;
-    out[1] = outward;
+    out[0] = outward < 0 ? -1 : 0;
+    out[1] = out[0] + 1;
     return 2;
   }
   if (thickness == 3) {
@@ -186,11 +187,16 @@ void StepLineAcross(const Pen& pen, const LineSteps& s) {
 void StrokeLine(Pen& pen, int x1, int y1, int x2, int y2) {
   const GraphicsState& g = Gfx();
   const unsigned pattern = g.line_pattern & 0xFFFF;
-  int offsets[3];
-  const int n = StrokeOffsets(g.thickness, 1, offsets);
-
   const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
+  // A two-pixel stroke takes its second pixel on the right-hand side of the
+  // direction of travel (screen y points down), so the outline of a shape
+  // drawn clockwise, like a button frame, grows inward and stays inside the
+  // box that clearing the shape clears.
+  const int right_hand = x_major ? (dx >= 0 ? 1 : -1) : (dy >= 0 ? -1 : 1);
+  int offsets[3];
+  const int n = StrokeOffsets(g.thickness, right_hand, offsets);
+
   // Major and minor coordinates, ordered so that the major one increases; the
   // same pixels whichever end is given first.
   int64_t a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
@@ -464,11 +470,15 @@ void linerel(int dx, int dy) {
 
 // The top and bottom sides reach across the whole width of the left and
 // right strokes, so thick corners are square.
+// Drawn clockwise from the top-left corner, so a two-pixel outline lies
+// inside the rectangle; a three-pixel one is centred on its edges, the top
+// and bottom strokes reaching one pixel past the corners to square them.
 void rectangle(int left, int top, int right, int bottom) {
-  int offsets[3];
-  const int n = StrokeOffsets(Gfx().thickness, 1, offsets);
-  const int x0 = ClampInt(int64_t{std::min(left, right)} + offsets[0]);
-  const int x1 = ClampInt(int64_t{std::max(left, right)} + offsets[n - 1]);
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  const int reach = Gfx().thickness == 3 ? 1 : 0;
+  const int x0 = ClampInt(int64_t{left} - reach);
+  const int x1 = ClampInt(int64_t{right} + reach);
   Pen pen = BeginFigure();
   StrokeLine(pen, x0, top, x1, top);
   StrokeLine(pen, right, top, right, bottom);

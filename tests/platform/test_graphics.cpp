@@ -118,29 +118,49 @@ TEST_F(Graphics, ThickDiagonalLineIsThreePixelsAcrossEveryColumn) {
   }
 }
 
-TEST_F(Graphics, ThickRectanglesHaveSquareCorners) {
-  for (int thickness = 1; thickness <= 3; ++thickness) {
+TEST_F(Graphics, ThickRectanglesHaveSquareCornersAndTwoPixelsGrowInward) {
+  // outer: how far the outline reaches outside the edges; inner: how far inside.
+  struct Case {
+    int thickness, outer, inner;
+  };
+  for (const Case c : {Case{1, 0, 0}, Case{2, 0, 1}, Case{3, 1, 1}}) {
     ResetGraphicsState();
     setcolor(14);
-    setlinestyle(SOLID_LINE, 0, thickness);
+    setlinestyle(SOLID_LINE, 0, c.thickness);
     rectangle(200, 150, 100, 100);  // corners in either order
-    // The spread of a side, measured across its middle.
-    std::vector<int> rows, cols;
-    for (int d = -4; d <= 4; ++d) {
-      if (getpixel(150, 100 + d) != 0) rows.push_back(d);
-      if (getpixel(100 + d, 125) != 0) cols.push_back(d);
-    }
-    ASSERT_EQ(static_cast<int>(rows.size()), thickness);
-    ASSERT_EQ(static_cast<int>(cols.size()), thickness);
-    const int corners[][2] = {{100, 100}, {200, 100}, {100, 150}, {200, 150}};
-    for (const auto& c : corners) {
-      for (int dy : rows) {
-        for (int dx : cols) {
-          EXPECT_EQ(getpixel(c[0] + dx, c[1] + dy), 14)
-              << "thickness " << thickness << " corner " << c[0] << "," << c[1];
-        }
+    for (int y = 90; y <= 160; ++y) {
+      for (int x = 90; x <= 210; ++x) {
+        const bool in_outer = x >= 100 - c.outer && x <= 200 + c.outer && y >= 100 - c.outer &&
+                              y <= 150 + c.outer;
+        const bool in_hole = x > 100 + c.inner && x < 200 - c.inner && y > 100 + c.inner &&
+                             y < 150 - c.inner;
+        ASSERT_EQ(getpixel(x, y), in_outer && !in_hole ? 14 : 0)
+            << "thickness " << c.thickness << " at " << x << "," << y;
       }
     }
+  }
+}
+
+TEST_F(Graphics, TwoPixelStrokesTakeTheRightHandSideOfTheirDirection) {
+  setlinestyle(SOLID_LINE, 0, 2);
+  setcolor(5);
+  struct Case {
+    int x1, y1, x2, y2;  // a stroke
+    int nx, ny;          // where its second pixel lies, seen from its middle
+  };
+  const Case cases[] = {
+      {100, 100, 200, 100, 0, 1},   // east: below
+      {200, 100, 100, 100, 0, -1},  // west: above
+      {100, 100, 100, 200, -1, 0},  // south: left
+      {100, 200, 100, 100, 1, 0},   // north: right
+  };
+  for (const Case& c : cases) {
+    cleardevice();
+    line(c.x1, c.y1, c.x2, c.y2);
+    const int mx = (c.x1 + c.x2) / 2, my = (c.y1 + c.y2) / 2;
+    EXPECT_EQ(getpixel(mx, my), 5);
+    EXPECT_EQ(getpixel(mx + c.nx, my + c.ny), 5);
+    EXPECT_EQ(getpixel(mx - c.nx, my - c.ny), 0);
   }
 }
 

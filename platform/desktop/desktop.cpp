@@ -22,6 +22,7 @@ namespace {
 
 Pacer g_pacer;
 bool g_first_frame = false;
+int64_t g_changes_at_poll = -1;  // VideoChanges() at the previous poll
 
 // Drains the window's events; true when input was queued for the program.
 bool Pump(int64_t now) {
@@ -53,9 +54,16 @@ void Wait(WaitKind kind, int ms) {
     return;
   }
   int64_t now = NowUs();
-  const int64_t until = kind == WaitKind::kPause ? g_pacer.PauseUntil(now, ms) : g_pacer.PollUntil(now);
+  bool queued = Pump(now);
+  int64_t until;
+  if (kind == WaitKind::kPause) {
+    until = g_pacer.PauseUntil(now, ms);
+  } else {
+    const int64_t changes = VideoChanges();
+    until = g_pacer.PollUntil(now, changes != g_changes_at_poll);
+    g_changes_at_poll = changes;
+  }
   for (;;) {
-    const bool queued = Pump(now);
     now = NowUs();
     if (queued && kind == WaitKind::kIdlePoll) {
       g_pacer.PollWoke(now);
@@ -63,7 +71,7 @@ void Wait(WaitKind kind, int ms) {
     }
     if (now >= until) return;
     SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue()}), VideoAvailable());
-    now = NowUs();
+    queued = Pump(NowUs());
   }
 }
 

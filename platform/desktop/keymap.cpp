@@ -61,6 +61,7 @@ uint8_t ToCp437(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
   if (c == 0x03B2) return 0xE1;  // Greek beta shares the sharp s
   if (c == 0x03BC) return 0xE6;  // Greek mu shares the micro sign
+  if (c == 0x03B8) return 0xE9;  // small theta: the lessons write theta as 233 too
   for (int i = 0; i < 128; ++i) {
     if (kUpperHalf[i] == c) return static_cast<uint8_t>(128 + i);
   }

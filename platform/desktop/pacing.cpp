@@ -11,9 +11,11 @@ int64_t Pacer::PauseUntil(int64_t now, int ms) {
   return pause_deadline_;
 }
 
-int64_t Pacer::PollUntil(int64_t now) {
+int64_t Pacer::PollUntil(int64_t now, bool screen_changed) {
+  still_ = screen_changed ? 0 : std::min(still_ + 1, kStillPolls + 1);
+  const int64_t every = still_ > kStillPolls ? kStillEvery : kPollEvery;
   int64_t slot = now;
-  if (polled_) slot = std::max(now, poll_slot_ + kPollEvery * (1 + charge_));
+  if (polled_) slot = std::max(now, poll_slot_ + every * (1 + charge_));
   polled_ = true;
   charge_ = 0;
   poll_slot_ = slot;

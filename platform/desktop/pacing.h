@@ -13,6 +13,10 @@
 // on any machine. A pointer event that a poll finds without waiting still
 // costs its share: the next empty poll waits that much longer (at most
 // kMaxCharge shares), so moving the mouse does not speed such a loop up.
+//
+// A screen that has not changed over kStillPolls empty polls is only
+// waiting for input: its polls then wait kStillEvery (input still ends them
+// at once), so that waiting costs almost no processor time.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +26,14 @@ class Pacer {
   static constexpr int64_t kPollEvery = 5000;   // us between empty polls
   static constexpr int64_t kPauseSlack = 20000;  // us late that a pause chain stays chained
   static constexpr int kMaxCharge = 2;
+  static constexpr int kStillPolls = 20;
+  static constexpr int64_t kStillEvery = 100000;
 
   // The deadline of a pause of ms milliseconds asked for at `now`.
   int64_t PauseUntil(int64_t now, int ms);
-  // When an empty poll asked for at `now` ends, unless input comes first.
-  int64_t PollUntil(int64_t now);
+  // When an empty poll asked for at `now` ends, unless input comes first;
+  // `screen_changed`: the screen changed since the previous poll.
+  int64_t PollUntil(int64_t now, bool screen_changed);
   // Input came at `now`, before the poll's time was up.
   void PollWoke(int64_t now);
   // A pointer event was queued, which some poll will take without waiting.
@@ -38,4 +45,5 @@ class Pacer {
   bool polled_ = false;
   int64_t poll_slot_ = 0;
   int charge_ = 0;
+  int still_ = 0;
 };

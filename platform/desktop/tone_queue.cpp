@@ -11,8 +11,9 @@ void ToneQueue::Apply(int hz) {
   if (hz_ == 0 && hz > 0) phase_ = 0;
   hz_ = hz;
   const int64_t top = rate_ / 2;
-  step_ = static_cast<uint32_t>((static_cast<uint64_t>(std::min<int64_t>(hz, top)) << 32) /
-                                static_cast<uint64_t>(rate_));
+  const uint64_t rate = static_cast<uint64_t>(rate_);
+  step_ = static_cast<uint32_t>(
+      ((static_cast<uint64_t>(std::min<int64_t>(hz, top)) << 32) + rate / 2) / rate);
 }
 
 void ToneQueue::Change(int64_t t, int hz) {

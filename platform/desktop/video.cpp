@@ -31,6 +31,7 @@ struct Video {
   bool pending = false;  // the framebuffer changed since the last frame
   bool redraw = false;   // the window needs drawing again
   int64_t last_frame = 0;
+  int64_t changes = 0;
   bool want_cursor = true;
   int cursor_applied = -1;  // -1 unknown, else 0 hidden, 1 shown
 };
@@ -70,6 +71,12 @@ void Probe() {
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 640 x 480 picture of 16 colours needs no graphics processor: the
+  // plain software path starts fast, stays small and costs little, where a
+  // GL context would load a whole driver (or emulate one on the processor).
+  // SDL_RENDER_DRIVER in the environment still picks another renderer.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     g.probe.kind = DisplayKind::kNone;
     return;
@@ -170,7 +177,10 @@ void VideoLeaveGraphics() {
 bool VideoPresent(int64_t now_us) {
   if (!g.window || !g.active) return false;
   ApplyCursor();
-  if (TakeScreenChanged()) g.pending = true;
+  if (TakeScreenChanged()) {
+    g.pending = true;
+    ++g.changes;
+  }
   if (!g.pending && !g.redraw) return false;
   if (g.shown && now_us - g.last_frame < g.frame_every) return false;
   if (!g.shown) {
@@ -185,6 +195,8 @@ bool VideoPresent(int64_t now_us) {
   g.last_frame = now_us;
   return true;
 }
+
+int64_t VideoChanges() { return g.changes; }
 
 int64_t VideoNextFrameDue() {
   if (!g.active || !(g.pending || g.redraw)) return std::numeric_limits<int64_t>::max();

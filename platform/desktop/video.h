@@ -18,6 +18,8 @@ void VideoLeaveGraphics();
 // Shows the framebuffer if it changed (or the window needs it) and the
 // display's rate allows a frame now. Returns true when a frame was shown.
 bool VideoPresent(int64_t now_us);
+// How many times the framebuffer has been found changed so far.
+int64_t VideoChanges();
 // When a frame that waits for the display's rate may be shown, or INT64_MAX.
 int64_t VideoNextFrameDue();
 // The window was uncovered or resized: draw it again.

@@ -1,0 +1,117 @@
+// Deadlines of the desktop's pauses and polls, on a simulated clock.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/desktop/pacing.h"
+
+namespace {
+
+TEST(Pacing, ShortPausesKeepTheirTotalDespiteWorkAndLateWakeUps) {
+  struct Case {
+    int64_t work_us;       // the program's own time between pauses
+    int64_t oversleep_us;  // how late each sleep wakes
+  };
+  const Case cases[] = {{0, 0}, {100, 60}, {300, 200}, {900, 0}, {0, 950}};
+  for (const Case& c : cases) {
+    Pacer pacer;
+    int64_t now = 7000000;  // a long while after anything
+    const int64_t start = now;
+    for (int i = 0; i < 301; ++i) {
+      now += c.work_us;
+      const int64_t until = pacer.PauseUntil(now, 1);
+      if (until > now) now = until + c.oversleep_us;
+    }
+    // Each pause ran from the previous deadline, so the work and the late
+    // wake-ups were absorbed; only the last of them shows.
+    EXPECT_LE(now - start, 301000 + c.work_us + c.oversleep_us) << c.work_us << "/" << c.oversleep_us;
+    EXPECT_GE(now - start, 301000) << c.work_us << "/" << c.oversleep_us;
+  }
+}
+
+TEST(Pacing, APauseAfterALongGapRunsFromNow) {
+  Pacer pacer;
+  EXPECT_EQ(pacer.PauseUntil(0, 10), 10000);
+  EXPECT_EQ(pacer.PauseUntil(15000, 10), 20000);  // 5 ms late: still chained
+  EXPECT_EQ(pacer.PauseUntil(900000, 10), 910000);
+  EXPECT_EQ(pacer.PauseUntil(910000, 0), 910000);
+  EXPECT_EQ(pacer.PauseUntil(910000, -5), 910000);
+}
+
+// The main menu's loop: two polls a pass, then a little drawing. Returns
+// the passes in one simulated second. With `move_every_us`, the mouse
+// moves that often; a poll that finds a move takes it without waiting.
+int PassesPerSecond(int64_t draw_us, int64_t move_every_us) {
+  Pacer pacer;
+  int64_t now = 0, next_move = move_every_us > 0 ? 0 : std::numeric_limits<int64_t>::max();
+  bool move_queued = false;
+  auto poll = [&](bool changed) {
+    if (now >= next_move) {
+      move_queued = true;
+      pacer.ChargePointerEvent();
+      next_move += move_every_us;
+    }
+    if (move_queued) {
+      move_queued = false;  // found at once: no wait
+      return;
+    }
+    const int64_t until = pacer.PollUntil(now, changed);
+    // A move arriving during the wait ends it.
+    if (next_move < until) {
+      now = next_move;
+      pacer.PollWoke(now);
+      return;
+    }
+    now = until;
+  };
+  int passes = 0;
+  while (now < 2000000) {
+    poll(true);
+    poll(false);
+    now += draw_us;
+    if (now >= 1000000) ++passes;
+  }
+  return passes;
+}
+
+TEST(Pacing, APollingLoopRunsAHundredPassesASecond) {
+  struct Case {
+    int64_t draw_us;
+    int64_t move_every_us;
+  };
+  // Moves come at most every 10 ms (the front end holds back the rest).
+  const Case cases[] = {{0, 0}, {300, 0}, {4000, 0}, {300, 10000}, {2000, 10000}, {300, 25000}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(PassesPerSecond(c.draw_us, c.move_every_us), 100, 6)
+        << "draw " << c.draw_us << " us, move every " << c.move_every_us << " us";
+  }
+}
+
+TEST(Pacing, PollsOnAStillScreenWaitLonger) {
+  Pacer pacer;
+  int64_t now = 0;
+  int polls = 0;
+  while (now < 10000000) {
+    now = pacer.PollUntil(now, false);
+    ++polls;
+  }
+  // The first few keep the quick pace, then ten a second.
+  EXPECT_LT(polls, 10 * 10 + Pacer::kStillPolls + 5);
+  EXPECT_GT(polls, 10 * 9);
+  // A change brings the quick pace back at once.
+  const int64_t before = now;
+  now = pacer.PollUntil(now, true);
+  EXPECT_EQ(pacer.PollUntil(now, false) - now, Pacer::kPollEvery);
+  EXPECT_LE(now - before, Pacer::kStillEvery);
+}
+
+TEST(Pacing, APollAfterBusyWorkDoesNotWait) {
+  Pacer pacer;
+  EXPECT_EQ(pacer.PollUntil(1000, true), 1000);
+  EXPECT_EQ(pacer.PollUntil(1000, true), 6000);
+  EXPECT_EQ(pacer.PollUntil(50000, true), 50000);  // the program was busy: no catching up
+  EXPECT_EQ(pacer.PollUntil(50000, true), 55000);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The screen's place in the window: scale, centring, and the mapping of
+// window coordinates to screen pixels and back.
+#include <gtest/gtest.h>
+
+#include "platform/desktop/view.h"
+
+namespace {
+
+TEST(View, WindowScaleIsTheLargestWholeNumberThatFitsTheDesktop) {
+  struct Case {
+    int w, h, scale;
+  };
+  const Case cases[] = {
+      {1024, 768, 1}, {1366, 768, 1}, {1920, 1080, 2}, {1920, 1200, 2}, {2560, 1440, 2},
+      {2560, 1600, 3}, {3840, 2160, 4}, {800, 528, 1}, {640, 480, 1},  {320, 200, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(View, ScreenIsCentredWithBordersAtTheLargestScaleThatFits) {
+  struct Case {
+    int w, h;
+    View view;
+  };
+  const Case cases[] = {
+      {640, 480, {1, 0, 0}},       {1280, 960, {2, 0, 0}},     {1920, 1080, {2, 320, 60}},
+      {700, 500, {1, 30, 10}},     {1279, 2000, {1, 319, 760}}, {2560, 1440, {3, 320, 0}},
+      {600, 400, {1, -20, -40}},  // smaller than the screen: still 1x, centred, cut
+  };
+  for (const Case& c : cases) {
+    const View v = CentredView(c.w, c.h);
+    EXPECT_EQ(v.scale, c.view.scale) << c.w << "x" << c.h;
+    EXPECT_EQ(v.left, c.view.left) << c.w << "x" << c.h;
+    EXPECT_EQ(v.top, c.view.top) << c.w << "x" << c.h;
+  }
+}
+
+TEST(View, WindowPointsMapToScreenPixelsAndBack) {
+  struct Case {
+    const char* name;
+    int win_w, win_h, out_w, out_h;
+  };
+  const Case cases[] = {
+      {"1x", 640, 480, 640, 480},
+      {"2x with borders", 1400, 1000, 1400, 1000},
+      {"3x full screen", 1920, 1440, 1920, 1440},
+      {"high density, 2 pixels a unit", 960, 720, 1920, 1440},
+  };
+  const int points[][2] = {{0, 0}, {639, 479}, {1, 1}, {320, 240}, {17, 401}, {638, 0}};
+  for (const Case& c : cases) {
+    const View v = CentredView(c.out_w, c.out_h);
+    for (const auto& p : points) {
+      int wx, wy, x, y;
+      ScreenToWindow(v, c.win_w, c.win_h, c.out_w, c.out_h, p[0], p[1], &wx, &wy);
+      WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, wx, wy, &x, &y);
+      EXPECT_EQ(x, p[0]) << c.name;
+      EXPECT_EQ(y, p[1]) << c.name;
+    }
+    // Every window point inside a screen pixel's square maps to that pixel.
+    const int unit = c.out_w / c.win_w;
+    const int x0 = v.left + 5 * v.scale, y0 = v.top + 7 * v.scale;  // drawable pixels
+    for (int wy = (y0 + unit - 1) / unit; wy * unit < y0 + v.scale; ++wy) {
+      for (int wx = (x0 + unit - 1) / unit; wx * unit < x0 + v.scale; ++wx) {
+        int x, y;
+        WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, wx, wy, &x, &y);
+        EXPECT_EQ(x, 5) << c.name << " at " << wx;
+        EXPECT_EQ(y, 7) << c.name << " at " << wy;
+      }
+    }
+    // Points in the borders, even beyond the window, clamp to the edge.
+    int x, y;
+    WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, -30, -1, &x, &y);
+    EXPECT_EQ(x, 0) << c.name;
+    EXPECT_EQ(y, 0) << c.name;
+    WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, c.win_w + 9, c.win_h - 1, &x, &y);
+    EXPECT_EQ(x, 639) << c.name;
+    EXPECT_EQ(y, 479) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,457 @@
+// The real program in a real window on a virtual X server: driven with real
+// key and mouse events (xdotool), captured (ImageMagick's import) and
+// compared pixel for pixel with the replay runner's screenshots of the same
+// road; ended with Escape at the main menu and by closing the window.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool OnPath(const std::string& tool) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    fs::path p = fs::path(dirs.substr(start, end - start)) / tool;
+    if (access(p.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// ---- processes ----
+
+class Process {
+ public:
+  Process() = default;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process() { Kill(); }
+
+  // Starts argv with the environment plus `extra` ("NAME=value"); stdout
+  // and stderr go to `log` when given.
+  bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& extra = {},
+             const std::string& log = "") {
+    std::vector<std::string> env_strings;
+    for (char** e = environ; *e; ++e) env_strings.emplace_back(*e);
+    for (const auto& x : extra) env_strings.push_back(x);
+    std::vector<char*> env, args;
+    for (auto& s : env_strings) env.push_back(s.data());
+    env.push_back(nullptr);
+    std::vector<std::string> argv_copy = argv;
+    for (auto& s : argv_copy) args.push_back(s.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!log.empty()) {
+      posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    const int rc = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) pid_ = -1;
+    return rc == 0;
+  }
+
+  // Waits up to `seconds` for the end; true with its exit code (or 128 +
+  // signal) in `code`.
+  bool Wait(double seconds, int* code) {
+    if (pid_ <= 0) return false;
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+      int status = 0;
+      pid_t r = waitpid(pid_, &status, WNOHANG);
+      if (r == pid_) {
+        pid_ = -1;
+        *code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+      }
+      if (Clock::now() >= until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  bool Running() {
+    if (pid_ <= 0) return false;
+    int status;
+    return waitpid(pid_, &status, WNOHANG) == 0;
+  }
+
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    int status;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Runs a command to its end; its exit code, or -1.
+int RunToEnd(const std::vector<std::string>& argv, const std::vector<std::string>& extra = {},
+        const std::string& log = "", double seconds = 60) {
+  Process p;
+  int code = -1;
+  if (!p.Start(argv, extra, log) || !p.Wait(seconds, &code)) return -1;
+  return code;
+}
+
+// ---- images ----
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+};
+
+bool ReadPng(const std::string& path, Image* image) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+  png.format = PNG_FORMAT_RGB;
+  image->w = static_cast<int>(png.width);
+  image->h = static_cast<int>(png.height);
+  image->rgb.assign(PNG_IMAGE_SIZE(png), 0);
+  if (!png_image_finish_read(&png, nullptr, image->rgb.data(), 0, nullptr)) {
+    png_image_free(&png);
+    return false;
+  }
+  return true;
+}
+
+// Pixels of the 640 x 480 `shot` that the capture at `scale` shows
+// otherwise (every pixel of each scale x scale square must match), or -1
+// when the sizes do not fit.
+long Mismatches(const Image& real, const Image& shot, int scale) {
+  if (shot.w != 640 || shot.h != 480 || real.w != 640 * scale || real.h != 480 * scale) return -1;
+  long bad = 0;
+  for (int y = 0; y < real.h; ++y) {
+    for (int x = 0; x < real.w; ++x) {
+      const uint8_t* a = &real.rgb[3 * (static_cast<size_t>(y) * real.w + x)];
+      const uint8_t* b = &shot.rgb[3 * (static_cast<size_t>(y / scale) * shot.w + x / scale)];
+      if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++bad;
+    }
+  }
+  return bad;
+}
+
+// ---- the virtual X server and the window ----
+
+class VirtualDisplay {
+ public:
+  ~VirtualDisplay() {
+    if (display_) XCloseDisplay(display_);
+    server_.Kill();
+  }
+
+  bool Start(int w, int h) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const std::string screen = std::to_string(w) + "x" + std::to_string(h) + "x24";
+    const bool started = server_.Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                        screen, "-nolisten", "tcp", "-br", "-noreset"},
+                                       {}, "/dev/null");
+    close(fds[1]);
+    std::string number;
+    char c;
+    const auto until = Clock::now() + std::chrono::seconds(15);
+    while (started && Clock::now() < until && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return false;
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
+    return display_ != nullptr;
+  }
+
+  const std::string& Name() const { return name_; }
+
+  // The viewable top-level window with this title, or 0 (waits up to `seconds`).
+  Window FindWindow(const char* title, double seconds) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < until) {
+      Window root_return, parent, *children = nullptr;
+      unsigned n = 0;
+      Window found = 0;
+      if (XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent, &children, &n)) {
+        for (unsigned i = 0; i < n && !found; ++i) {
+          char* name = nullptr;
+          XWindowAttributes attrs;
+          if (XFetchName(display_, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0 && XGetWindowAttributes(display_, children[i], &attrs) &&
+                attrs.map_state == IsViewable) {
+              found = children[i];
+            }
+            XFree(name);
+          }
+        }
+        if (children) XFree(children);
+      }
+      if (found) return found;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+  }
+
+  void Size(Window w, int* width, int* height) {
+    XWindowAttributes attrs;
+    XGetWindowAttributes(display_, w, &attrs);
+    *width = attrs.width;
+    *height = attrs.height;
+  }
+
+  // The pointer's position relative to window w.
+  void Pointer(Window w, int* x, int* y) {
+    Window root, child;
+    int rx, ry;
+    unsigned mask;
+    XQueryPointer(display_, w, &root, &child, &rx, &ry, x, y, &mask);
+  }
+
+  // What a window manager sends when the window's close button is pressed.
+  void Close(Window w) {
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, w, False, NoEventMask, &ev);
+    XFlush(display_);
+  }
+
+ private:
+  Process server_;
+  std::string name_;
+  Display* display_ = nullptr;
+};
+
+// ---- the road ----
+
+// One screen of the road: the input that leads to it (replay script lines
+// and the matching xdotool arguments) and the screenshot name.
+struct Step {
+  std::vector<std::string> replay;
+  std::vector<std::string> xdotool;  // "{x}" and "{y}" scaled window coordinates
+  const char* shot;
+  int x = 0, y = 0;  // screen pixel for pointer steps
+};
+
+constexpr int kMenuFrames = 160;  // the ray's whole swing, a shot every 2 ms
+
+class WindowRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    }
+    char tmpl[] = "/tmp/lumaris-window-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+
+  void TearDown() override {
+    program_.Kill();
+    if (!dir_.empty() && !HasFailure()) fs::remove_all(dir_);
+    if (HasFailure()) std::fprintf(stderr, "files kept in %s\n", dir_.c_str());
+  }
+
+  std::string Path(const std::string& name) const { return (fs::path(dir_) / name).string(); }
+
+  // The replay runner's screenshots of the road: every frame of the main
+  // menu's animation, then one shot after each step.
+  void RunReplay(const std::vector<Step>& steps) {
+    std::ofstream script(Path("road.txt"));
+    script << "wait 600\n";
+    for (int i = 0; i < kMenuFrames; ++i) script << "shot " << Path("menu-" + std::to_string(i) + ".png") << "\nwait 2\n";
+    for (const Step& s : steps) {
+      for (const auto& line : s.replay) script << line << "\n";
+      script << "wait 1500\nshot " << Path(std::string(s.shot) + ".png") << "\n";
+    }
+    script.close();
+    ASSERT_EQ(RunToEnd({LUMARIS_REPLAY_EXE, "--seed", "1", Path("road.txt")}, {}, Path("replay.log")), 0);
+    for (int i = 0; i < kMenuFrames; ++i) {
+      Image image;
+      ASSERT_TRUE(ReadPng(Path("menu-" + std::to_string(i) + ".png"), &image));
+      menu_frames_.push_back(std::move(image));
+    }
+  }
+
+  void StartProgram(int screen_w, int screen_h) {
+    ASSERT_TRUE(display_.Start(screen_w, screen_h)) << "Xvfb did not start";
+    ASSERT_TRUE(program_.Start({LUMARIS_DESKTOP_EXE},
+                               {"DISPLAY=" + display_.Name(), "SDL_AUDIODRIVER=dummy"},
+                               Path("lumaris.log")));
+    window_ = display_.FindWindow("LUMARIS DEMO", 15);
+    ASSERT_NE(window_, 0u) << "no window appeared";
+    id_ = std::to_string(window_);
+    ASSERT_EQ(Xdo({"windowfocus", "--sync", id_}), 0);
+  }
+
+  int Xdo(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    return RunToEnd(args, {"DISPLAY=" + display_.Name()});
+  }
+
+  bool Capture(Image* image) {
+    const std::string file = Path("capture.png");
+    return RunToEnd({"import", "-window", id_, "png:" + file}, {"DISPLAY=" + display_.Name()}) == 0 &&
+           ReadPng(file, image);
+  }
+
+  // Captures the window until `matches` says it shows what is expected
+  // (within `seconds`); the mismatch of the last capture goes in `last`.
+  bool WaitForScreen(const std::function<long(const Image&)>& mismatch, long* last, double seconds = 8) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    *last = -2;
+    do {
+      Image image;
+      if (Capture(&image)) {
+        *last = mismatch(image);
+        if (*last == 0) {
+          // Give the screen's wait loop a moment to take over from drawing.
+          std::this_thread::sleep_for(std::chrono::milliseconds(150));
+          return true;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (Clock::now() < until);
+    return false;
+  }
+
+  long MenuMismatch(const Image& image, int scale) const {
+    long best = -1;
+    for (const Image& frame : menu_frames_) {
+      long bad = Mismatches(image, frame, scale);
+      if (bad >= 0 && (best < 0 || bad < best)) best = bad;
+      if (best == 0) break;
+    }
+    return best;
+  }
+
+  std::string dir_;
+  VirtualDisplay display_;
+  Process program_;
+  Window window_ = 0;
+  std::string id_;
+  std::vector<Image> menu_frames_;
+};
+
+class DesktopWindow : public WindowRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DesktopWindow, RoadMatchesTheReplayPixelForPixelAndClosingTheWindowEndsIt) {
+  const int scale = GetParam();
+  // The road: RAY OPTICS by key, BASIC LAWS by a click, Refraction by key,
+  // back out by a click on the bar's left half (its right half would go
+  // ahead), Refraction again, ahead by the cursor key, the index up by a
+  // shifted key.
+  const std::vector<std::string> click = {"mousemove", "--window", "{w}", "{x}", "{y}", "click", "1"};
+  const std::vector<Step> steps = {
+      {{"key 1"}, {"type", "1"}, "ray-optics"},
+      {{"click left 300 230"}, click, "basic-laws", 300, 230},
+      {{"key 3"}, {"type", "3"}, "refraction"},
+      {{"click left 200 470"}, click, "basic-laws-again", 200, 470},
+      {{"key 3"}, {"type", "3"}, "refraction-again"},
+      {{"key Right"}, {"key", "Right"}, "snell"},
+      {{"key +"}, {"type", "+"}, "snell-index-up"},
+  };
+  RunReplay(steps);
+  if (HasFatalFailure()) return;
+  // A desktop on which the window opens at this scale.
+  StartProgram(scale == 1 ? 1024 : 1600, scale == 1 ? 768 : 1200);
+  if (HasFatalFailure()) return;
+  int w, h;
+  display_.Size(window_, &w, &h);
+  ASSERT_EQ(w, 640 * scale);
+  ASSERT_EQ(h, 480 * scale);
+
+  long bad;
+  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return MenuMismatch(im, scale); }, &bad))
+      << "the main menu does not show any frame of its animation; best differs in " << bad << " pixels";
+
+  for (const Step& s : steps) {
+    Image shot;
+    ASSERT_TRUE(ReadPng(Path(std::string(s.shot) + ".png"), &shot)) << s.shot;
+    std::vector<std::string> args = s.xdotool;
+    for (auto& a : args) {
+      if (a == "{w}") a = id_;
+      // The middle of the screen pixel in window coordinates.
+      if (a == "{x}") a = std::to_string(s.x * scale + scale / 2);
+      if (a == "{y}") a = std::to_string(s.y * scale + scale / 2);
+    }
+    ASSERT_EQ(Xdo(args), 0) << s.shot;
+    EXPECT_TRUE(WaitForScreen([&](const Image& im) { return Mismatches(im, shot, scale); }, &bad))
+        << s.shot << ": " << bad << " pixels differ from the replay's screenshot";
+    if (HasFailure()) return;
+  }
+
+  // Closing the window on a lesson page ends the tutorial at once, cleanly.
+  display_.Close(window_);
+  int code = -1;
+  ASSERT_TRUE(program_.Wait(5, &code)) << "still running after the window was closed";
+  EXPECT_EQ(code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, DesktopWindow, ::testing::Values(1, 2),
+                         [](const auto& info) { return "x" + std::to_string(info.param); });
+
+TEST_F(WindowRun, PointerKeptBelowTheLensAndEscapeEndsTheTutorial) {
+  RunReplay({});
+  if (HasFatalFailure()) return;
+  StartProgram(1024, 768);
+  if (HasFatalFailure()) return;
+  long bad;
+  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return MenuMismatch(im, 1); }, &bad)) << bad;
+
+  // The main menu keeps the pointer out of the lens's rows: a move up there
+  // is pushed back down; a move within the range stays where it went.
+  int x, y;
+  ASSERT_EQ(Xdo({"mousemove", "--window", id_, "320", "5"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  display_.Pointer(window_, &x, &y);
+  EXPECT_GT(y, 100);
+  EXPECT_LT(y, 480);
+  ASSERT_EQ(Xdo({"mousemove", "--window", id_, "100", "400"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  display_.Pointer(window_, &x, &y);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 400);
+
+  ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+  int code = -1;
+  ASSERT_TRUE(program_.Wait(5, &code)) << "Escape at the main menu did not end the tutorial";
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace

@@ -103,7 +103,10 @@ void AskQuiz(int& answer) {
     if (CmdKey == 'Q') CmdKey = CmdEscape;
     if (CmdKey == CmdEscape || (CmdKey >= 'A' && CmdKey <= 'E')) break;
   }
-  if (MouseOn) MouseHide();
+  // Hidden only for the flash and the feedback that follow an answer, which
+  // end in a page wait that shows it again. After Escape nothing follows, and
+  // a hide here would leave the menu the student returns to without a pointer.
+  if (MouseOn && CmdKey != CmdEscape) MouseHide();
   // After Escape the answer is 0: no position.
   answer = (CmdKey == CmdEscape) ? 0 : CmdKey - 'A' + 1;
   if (answer >= 1 && answer <= 5) FlashBox(Buttons[answer]);

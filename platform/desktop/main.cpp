@@ -5,6 +5,11 @@
 #include "platform/desktop/desktop.h"
 #include "platform/frontend.h"
 
+// Under LeakSanitizer: the window library opens a D-Bus connection whose
+// memory the D-Bus library keeps to the end of the process by design; that
+// is not a leak of ours. (Ignored by builds without the sanitizer.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main() {
   SDL_SetMainReady();
   UseFrontEnd(&DesktopFrontEnd());

@@ -1,5 +1,5 @@
-// The window, its renderer and the streaming texture the framebuffer goes
-// through.
+// The window and its surface: each frame writes only the part of the screen
+// that changed since the last one, scaled, and sends only that part.
 #include "platform/desktop/video.h"
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/frame.h"
 #include "platform/desktop/view.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
@@ -22,9 +23,13 @@ struct Video {
   std::string message;  // kept alive for the probe's message
   bool sdl_on = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::vector<uint32_t> pixels;  // used when the texture's rows are padded
+  // What the window shows now: the screen and palette of the last frame,
+  // on this surface at this size.
+  std::vector<uint8_t> shown_pixels;
+  Rgb shown_palette[16] = {};
+  SDL_Surface* shown_surface = nullptr;
+  int shown_w = 0, shown_h = 0;
+  SDL_Surface* staging = nullptr;  // for windows whose pixels are not 32-bit
   int64_t frame_every = 1000000 / 60;
   bool active = false;   // between enter and leave graphics
   bool shown = false;
@@ -44,12 +49,11 @@ bool HasEnv(const char* name) {
 }
 
 void DestroyAll() {
-  if (g.texture) SDL_DestroyTexture(g.texture);
-  if (g.renderer) SDL_DestroyRenderer(g.renderer);
+  if (g.staging) SDL_FreeSurface(g.staging);
   if (g.window) SDL_DestroyWindow(g.window);
-  g.texture = nullptr;
-  g.renderer = nullptr;
+  g.staging = nullptr;
   g.window = nullptr;
+  g.shown_surface = nullptr;
 }
 
 // A display was found but the window cannot be made: a graphics error whose
@@ -70,12 +74,9 @@ void Probe() {
     g.probe.kind = DisplayKind::kNone;
     return;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // A 640 x 480 picture of 16 colours needs no graphics processor: the
-  // plain software path starts fast, stays small and costs little, where a
-  // GL context would load a whole driver (or emulate one on the processor).
-  // SDL_RENDER_DRIVER in the environment still picks another renderer.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // window's own pixels are written directly (a GL context would load a
+  // whole driver, or emulate one on the processor).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     g.probe.kind = DisplayKind::kNone;
@@ -93,13 +94,8 @@ void Probe() {
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!g.window) return Refuse();
   SDL_SetWindowMinimumSize(g.window, kScreenWidth, kScreenHeight);
-  // No vertical sync: a present must never hold up a pause. Frames are
-  // limited to the display's rate by the clock instead.
-  g.renderer = SDL_CreateRenderer(g.window, -1, 0);
-  if (!g.renderer) return Refuse();
-  g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kScreenWidth, kScreenHeight);
-  if (!g.texture) return Refuse();
+  if (!SDL_GetWindowSurface(g.window)) return Refuse();
+  g.shown_pixels.assign(kScreenWidth * kScreenHeight, 0);
 
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
@@ -117,36 +113,58 @@ void ApplyCursor() {
 
 void Sizes(int* win_w, int* win_h, int* out_w, int* out_h) {
   SDL_GetWindowSize(g.window, win_w, win_h);
-  if (SDL_GetRendererOutputSize(g.renderer, out_w, out_h) != 0) {
-    *out_w = *win_w;
-    *out_h = *win_h;
-  }
+  SDL_Surface* surface = SDL_GetWindowSurface(g.window);
+  *out_w = surface ? surface->w : *win_w;
+  *out_h = surface ? surface->h : *win_h;
 }
 
-void Draw() {
-  void* locked = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(g.texture, nullptr, &locked, &pitch) == 0) {
-    if (pitch == kScreenWidth * 4) {
-      ScreenToRgba(static_cast<uint32_t*>(locked));
-    } else {
-      g.pixels.resize(kScreenWidth * kScreenHeight);
-      ScreenToRgba(g.pixels.data());
-      for (int y = 0; y < kScreenHeight; ++y) {
-        std::memcpy(static_cast<uint8_t*>(locked) + y * pitch, &g.pixels[y * kScreenWidth],
-                    kScreenWidth * 4);
-      }
+// Draws what changed (everything when `full`) and sends it to the screen.
+// There is no waiting for the display's vertical sync: a frame must never
+// hold up a pause; frames are kept to the display's rate by the clock.
+void Draw(bool full) {
+  SDL_Surface* surface = SDL_GetWindowSurface(g.window);
+  if (!surface) return;
+  Rgb palette[16];
+  ScreenPalette(palette);
+  full = full || surface != g.shown_surface || surface->w != g.shown_w || surface->h != g.shown_h ||
+         std::memcmp(palette, g.shown_palette, sizeof palette) != 0;
+  Box box{0, 0, kScreenWidth, kScreenHeight};
+  if (!full && !ChangedBox(ScreenPixels(), g.shown_pixels.data(), &box)) return;
+
+  const View view = CentredView(surface->w, surface->h);
+  if (full) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  Box sent;
+  if (surface->format->BytesPerPixel == 4) {
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    sent = ScaleInto(ScreenPixels(), colours, box, view.scale, view.left, view.top,
+                     static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    // Another pixel format: through a 32-bit copy that the library converts.
+    if (!g.staging) {
+      g.staging = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     }
-    SDL_UnlockTexture(g.texture);
+    if (!g.staging) return;
+    ScreenToRgba(static_cast<uint32_t*>(g.staging->pixels));
+    SDL_Rect from{box.x, box.y, box.w, box.h};
+    SDL_Rect to{view.left + box.x * view.scale, view.top + box.y * view.scale, box.w * view.scale,
+                box.h * view.scale};
+    SDL_BlitScaled(g.staging, &from, surface, &to);
+    sent = Box{0, 0, surface->w, surface->h};
   }
-  int win_w, win_h, out_w, out_h;
-  Sizes(&win_w, &win_h, &out_w, &out_h);
-  const View view = CentredView(out_w, out_h);
-  const SDL_Rect dst{view.left, view.top, kScreenWidth * view.scale, kScreenHeight * view.scale};
-  SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(g.renderer);
-  SDL_RenderCopy(g.renderer, g.texture, nullptr, &dst);
-  SDL_RenderPresent(g.renderer);
+  if (full) {
+    SDL_UpdateWindowSurface(g.window);
+  } else if (sent.w > 0) {
+    const SDL_Rect rect{sent.x, sent.y, sent.w, sent.h};
+    SDL_UpdateWindowSurfaceRects(g.window, &rect, 1);
+  }
+  std::memcpy(g.shown_pixels.data(), ScreenPixels(), g.shown_pixels.size());
+  std::memcpy(g.shown_palette, palette, sizeof palette);
+  g.shown_surface = surface;
+  g.shown_w = surface->w;
+  g.shown_h = surface->h;
 }
 
 }  // namespace
@@ -189,7 +207,7 @@ bool VideoPresent(int64_t now_us) {
     SDL_RaiseWindow(g.window);
     g.shown = true;
   }
-  Draw();
+  Draw(g.redraw);
   g.pending = false;
   g.redraw = false;
   g.last_frame = now_us;

@@ -1,0 +1,22 @@
+// Putting the framebuffer into the window's 32-bit pixels: what changed
+// since the last frame, and nearest-neighbour scaling of that part alone.
+// Free of the window library so that it can be tested alone.
+#pragma once
+
+#include <cstdint>
+
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The smallest box around the pixels in which two 640 x 480 screens differ;
+// false when they are the same.
+bool ChangedBox(const uint8_t* now, const uint8_t* before, Box* box);
+
+// Writes `box` of the 640 x 480 screen `pixels` (palette entries, looked up
+// in `colours`) into the 32-bit image `dst` of dst_w x dst_h pixels and
+// `dst_pitch` bytes a row, each pixel as a scale x scale square, the
+// screen's top-left corner at (left, top); whatever falls outside `dst` is
+// left out. Returns the part of `dst` written (w 0 when none).
+Box ScaleInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box, int scale, int left,
+              int top, uint32_t* dst, int dst_w, int dst_h, int dst_pitch);

@@ -162,6 +162,23 @@ void CarryOut(size_t i) {
 
 // ---- reading ----
 
+// A word from the command line as messages show it: control bytes as \xNN,
+// so that a message stays on its one line whatever an argument holds.
+std::string Printable(const std::string& word) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : word) {
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 bool ParseUnsigned(const std::string& text, uint64_t lo, uint64_t hi, uint64_t* out) {
   if (text.empty() || text.size() > 20) return false;
   uint64_t value = 0;
@@ -214,7 +231,8 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
     std::string arg = args[i];
     if (options_done || arg == "-" || arg.rfind("-", 0) != 0) {
       if (have_script) {
-        *error = "lumaris-replay: more than one SCRIPT given ('" + o->script + "', '" + arg + "')";
+        *error = "lumaris-replay: more than one SCRIPT given ('" + Printable(o->script) + "', '" +
+                 Printable(arg) + "')";
         return false;
       }
       o->script = arg;
@@ -250,7 +268,7 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       return true;
     };
     auto bad = [&](const std::string& what) {
-      *error = "lumaris-replay: " + name + ": " + what + ", not '" + value + "'";
+      *error = "lumaris-replay: " + name + ": " + what + ", not '" + Printable(value) + "'";
       return false;
     };
     uint64_t number = 0;
@@ -289,7 +307,7 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       if (!ParseUnsigned(value, 1, 86400, &number)) return bad("a number of seconds from 1 to 86400");
       o->max_seconds = static_cast<int>(number);
     } else {
-      *error = "lumaris-replay: unknown option '" + name + "'";
+      *error = "lumaris-replay: unknown option '" + Printable(name) + "'";
       return false;
     }
   }
@@ -313,7 +331,7 @@ int ReplayMain(int argc, char** argv) {
   }
 
   // The script, all of it, before anything runs. Standard input is "<stdin>" in messages.
-  g_script_name = options.script == "-" ? "<stdin>" : options.script;
+  g_script_name = options.script == "-" ? "<stdin>" : Printable(options.script);
   std::string text;
   if (!ReadScript(options.script, &text, &error)) {
     Say(error);

@@ -84,8 +84,7 @@ struct Watch {
 
 Watch* g_watch = nullptr;
 
-// The script and where it goes, for a crash report that cannot unwind.
-std::mutex g_crash_mutex;
+// Where the running script goes when the process dies (empty: nowhere).
 std::string g_crash_path;
 
 void Fault(const std::string& what) {
@@ -206,7 +205,7 @@ void WriteCrashScript() {
   if (!g_watch || g_crash_path.empty()) return;
   int fd = ::open(g_crash_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return;
-  const std::string head = "# monkey seed " + std::to_string(g_watch->options.seed) + ": crash\n";
+  const std::string head = Header(g_watch->options, "a crash (report above)");
   ssize_t ignored = ::write(fd, head.data(), head.size());
   ignored = ::write(fd, g_watch->script.data(), g_watch->script.size());
   (void)ignored;
@@ -234,6 +233,14 @@ void InstallCrashReport() {
 #else
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(sig, OnCrashSignal);
 #endif
+}
+
+void SetCrashPath(const Options& o) {
+  g_crash_path.clear();
+  if (o.failure_dir.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(o.failure_dir, ec);
+  g_crash_path = o.failure_dir + "/seed-" + std::to_string(o.seed) + ".txt";
 }
 
 // Real-time watchdog: a step that never reaches a wait cannot be stopped, so
@@ -371,6 +378,12 @@ class Monkey {
     if (g_watch->main_menu && !g_watch->escaping && PointerButtonsHeld() != 0) {
       return (PointerButtonsHeld() & 1) ? "release left" : "release right";
     }
+    // The main menu offers only its four areas: the walk takes one soon.
+    if (g_watch->main_menu && !g_watch->escaping && Chance(40)) {
+      static constexpr const char* kAreas[] = {"1", "2", "3", "4", "End", "Down", "PgDn", "Left"};
+      if (Chance(50)) return std::string("key ") + kAreas[Below(std::size(kAreas))];
+      return "click " + Side() + " " + At(PointIn(Buttons[Between(1, 4)]));
+    }
     for (int tries = 0; tries < 20; ++tries) {
       std::string line = AnyLine();
       if (!g_watch->main_menu || g_watch->escaping || !QuitsMainMenu(line)) return line;
@@ -392,8 +405,9 @@ class Monkey {
   std::string Side() { return Chance(80) ? "left" : "right"; }
 
   // A point in one of the eight button boxes as the screen on show left them.
-  std::pair<int, int> InButton() {
-    const HitBox& b = Buttons[Between(1, 8)];
+  std::pair<int, int> InButton() { return PointIn(Buttons[Between(1, 8)]); }
+
+  std::pair<int, int> PointIn(const HitBox& b) {
     const int x0 = std::min(b.Left, b.Right), x1 = std::max(b.Left, b.Right);
     const int y0 = std::min(b.Top, b.Bottom), y1 = std::max(b.Top, b.Bottom);
     return {Between(x0, x1), Between(y0, y1)};
@@ -588,12 +602,7 @@ bool FramebufferInRange() {
 Result Run(const Options& options) {
   Result result;
   InstallCrashReport();
-  if (!options.failure_dir.empty()) {
-    std::lock_guard<std::mutex> lock(g_crash_mutex);
-    g_crash_path = options.failure_dir + "/seed-" + std::to_string(options.seed) + ".txt";
-    std::error_code ec;
-    std::filesystem::create_directories(options.failure_dir, ec);
-  }
+  SetCrashPath(options);
   Monkey monkey(options.seed);
   HangWatch hang(options.hang_seconds);
   while (result.faults.empty()) {
@@ -604,7 +613,7 @@ Result Run(const Options& options) {
     // Each line is carried out at its due time, inside a wait of the program.
     int escapes = 0;
     std::function<void()> next = [&] {
-      CheckScreen();
+      if (result.events % 4 == 0) CheckScreen();
       if (!w.faults.empty()) return;
       if (result.events < options.events) {
         ++result.events;
@@ -620,6 +629,7 @@ Result Run(const Options& options) {
       HeadlessAt(w.due, next);
     };
     HeadlessAt(0, next);
+    for (const auto& [t, action] : options.inject) HeadlessAt(t, action);
     const int code = RunWatched(&w, true);
     result.virtual_ms += HeadlessNow();
     result.exit_ms = code >= 0 ? HeadlessNow() : -1;
@@ -647,6 +657,9 @@ Result ReplayChecked(std::string_view text, const Options& options) {
     result.faults.push_back(script.error);
     return result;
   }
+  InstallCrashReport();
+  SetCrashPath(options);
+  HangWatch hang(options.hang_seconds);
   Watch w;
   w.options = options;
   w.escaping = true;

@@ -29,7 +29,7 @@ struct Options {
   std::string failure_dir;
   // A leak check after the seed when built with LeakSanitizer.
   bool leak_check = true;
-  // Extra actions at given virtual times (ReplayChecked only): for tests of the checks.
+  // Extra actions at given virtual times of each program run: for tests of the checks.
   std::vector<std::pair<int64_t, std::function<void()>>> inject;
 };
 

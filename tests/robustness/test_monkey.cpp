@@ -12,7 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include <csignal>
+
 #include "platform/console.h"
+#include "platform/replay/script.h"
 #include "platform/screen.h"
 #include "tests/robustness/monkey.h"
 
@@ -188,6 +191,27 @@ TEST(MonkeyScripts, AWalkReplaysEventForEventInTheRunner) {
     EXPECT_EQ(runner.exit_ms, r.exit_ms) << seed;
     EXPECT_EQ(runner.texts, r.texts) << seed;
   }
+}
+
+// A run that dies leaves its input behind, ready to replay.
+TEST(MonkeyScripts, ACrashLeavesTheRunningScript) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path dir = fs::temp_directory_path() / "lumaris-monkey-crash";
+  fs::remove_all(dir);
+  monkey::Options o = SeedOptions(11);
+  o.failure_dir = dir.string();
+  o.inject.push_back({5000, [] { std::raise(SIGSEGV); }});
+  EXPECT_DEATH(monkey::Run(o), "the crashing run's input is in");
+  const std::string kept = ReadAll(dir / "seed-11.txt");
+  monkey::Options again;
+  ASSERT_TRUE(monkey::ScriptOptions(kept, &again)) << kept.substr(0, 200);
+  EXPECT_EQ(again.seed, 11u);
+  // The lines carried out before the crash, the last wait reaching past it.
+  const Script script = ParseScript(kept, "kept");
+  ASSERT_EQ(script.error, "");
+  ASSERT_GT(script.lines.size(), 4u);
+  EXPECT_LE(script.lines.back().due, 5000);
+  EXPECT_GE(script.end, 5000);
 }
 
 // Every mended fault's script replays without a fault and ends with exit code 0.

@@ -67,18 +67,31 @@ void Refuse() {
   g.probe.message = g.message.c_str();
 }
 
-void Probe() {
-  // Without a display to talk to there is nothing to try. An explicit
-  // choice of video driver is honoured (a kiosk's framebuffer console).
-  if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("SDL_VIDEODRIVER")) {
-    g.probe.kind = DisplayKind::kNone;
-    return;
+// Starts the video system on a window system the environment names, in
+// the library's usual order. Its other drivers are never tried: they would
+// "succeed" with no screen at all (an off-screen or dummy display), and the
+// tutorial would run where nobody sees it. An explicit SDL_VIDEODRIVER is
+// honoured as it stands (a kiosk's framebuffer console).
+bool StartVideo() {
+  if (HasEnv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const char* const names[][2] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+  for (const auto& n : names) {
+    if (!HasEnv(n[0])) continue;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, n[1], SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, n[1]) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+  return false;
+}
+
+void Probe() {
   // A 640 x 480 picture of 16 colours needs no graphics processor: the
   // window's own pixels are written directly (a GL context would load a
   // whole driver, or emulate one on the processor).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!StartVideo()) {
     g.probe.kind = DisplayKind::kNone;
     return;
   }

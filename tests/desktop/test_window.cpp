@@ -56,12 +56,17 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process() { Kill(); }
 
-  // Starts argv with the environment plus `extra` ("NAME=value"); stdout
-  // and stderr go to `log` when given.
+  // Starts argv with the environment changed by `extra` ("NAME=value"; an
+  // empty value unsets in effect); stdout and stderr go to `log` when given.
   bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& extra = {},
              const std::string& log = "") {
     std::vector<std::string> env_strings;
-    for (char** e = environ; *e; ++e) env_strings.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      bool replaced = false;
+      for (const auto& x : extra) replaced = replaced || entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+      if (!replaced) env_strings.push_back(entry);
+    }
     for (const auto& x : extra) env_strings.push_back(x);
     std::vector<char*> env, args;
     for (auto& s : env_strings) env.push_back(s.data());
@@ -452,6 +457,36 @@ TEST_F(WindowRun, PointerKeptBelowTheLensAndEscapeEndsTheTutorial) {
   int code = -1;
   ASSERT_TRUE(program_.Wait(5, &code)) << "Escape at the main menu did not end the tutorial";
   EXPECT_EQ(code, 0);
+}
+
+TEST(DesktopNoScreen, WithoutAWindowSystemTheNoScreenMessageComesOnTheTerminal) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> env;
+  };
+  // No display named at all; one named that nobody serves (the video
+  // system refuses): neither may fall back to an invisible screen.
+  const Case cases[] = {
+      {"no display", {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}},
+      {"display without a server", {"DISPLAY=:5999", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}},
+  };
+  char tmpl[] = "/tmp/lumaris-noscreen-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string log = std::string(tmpl) + "/out.txt";
+  for (const Case& c : cases) {
+    fs::remove(log);
+    std::vector<std::string> env = c.env;
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    Process p;
+    ASSERT_TRUE(p.Start({LUMARIS_DESKTOP_EXE}, env, log)) << c.name;
+    int code = -1;
+    ASSERT_TRUE(p.Wait(10, &code)) << c.name << ": still running";
+    EXPECT_EQ(code, 1) << c.name;
+    std::ifstream in(log);
+    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(out, "ERROR.  I could not find a VGA screen.\nProgram aborted.\n") << c.name;
+  }
+  fs::remove_all(tmpl);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 //       input goes to DIR/seed-N.txt (default monkey-failures)
 //   lumaris-monkey --replay FILE     plays a kept script with every check
 //   lumaris-monkey --minimize FILE   writes a shorter script with the same fault to FILE.min
+//   --headings                       also lists the menu titles and page headings reached
 // Exit status: 0 no fault, 1 a fault, 2 wrong arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "tests/robustness/monkey.h"
@@ -43,11 +45,15 @@ int main(int argc, char** argv) {
   o.failure_dir = "monkey-failures";
   long seeds = 1;
   std::string replay, minimize;
+  bool headings = false;
+  std::set<std::string> reached;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
-    if (a == "--no-pointer") {
+    if (a == "--headings") {
+      headings = true;
+    } else if (a == "--no-pointer") {
       o.pointer = false;
     } else if (a == "--seed" && (v = value())) {
       o.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
@@ -79,7 +85,12 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   for (long k = 0; k < seeds; ++k, ++o.seed) {
-    status |= Report(monkey::Run(o), "seed " + std::to_string(o.seed));
+    const monkey::Result r = monkey::Run(o);
+    status |= Report(r, "seed " + std::to_string(o.seed));
+    reached.insert(r.headings.begin(), r.headings.end());
+  }
+  if (headings) {
+    for (const std::string& h : reached) std::printf("  reached: %s\n", h.c_str());
   }
   return status;
 }

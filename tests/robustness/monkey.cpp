@@ -384,6 +384,12 @@ class Monkey {
       if (Chance(50)) return std::string("key ") + kAreas[Below(std::size(kAreas))];
       return "click " + Side() + " " + At(PointIn(Buttons[Between(1, 4)]));
     }
+    // A lesson page: most often onwards, so that walks reach the experiments
+    // and the quiz at the ends of the lessons.
+    if (g_watch->heading_font == 3 && !g_watch->escaping && Chance(25)) {
+      static constexpr const char* kAhead[] = {"Space", ">", ".", "Right", "Up", "6", "8", "3"};
+      return std::string("key ") + kAhead[Below(std::size(kAhead))];
+    }
     for (int tries = 0; tries < 20; ++tries) {
       std::string line = AnyLine();
       if (!g_watch->main_menu || g_watch->escaping || !QuitsMainMenu(line)) return line;

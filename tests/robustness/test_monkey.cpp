@@ -46,9 +46,16 @@ const char* const kMenus[] = {
     "OPTICAL ABERRATIONS", "WAVE OPTICS", "INTERFERENCE", "DIFFRACTION", "POLARIZED LIGHT",
     "LASERS", "VISION", "EYES", "COLOR VISION"};
 
+// The lessons' experiments, the quiz's lesson, the other content and the ordering page.
+const char* const kTopics[] = {
+    "Snell's  Law Experiment", "Total Internal Reflection", "Concave Mirror Experiment",
+    "Interference  Experiment", "EYE  EXPERIMENT", "Achromatic  Doublet  Lens",
+    "Curvature  of  Field", "The Lumaris Optics Series"};
+
 class MonkeyWalk : public ::testing::TestWithParam<int> {};
 
-// Ten seeds a test, so that the test runner spreads the 200 over its jobs.
+// Ten seeds a test, so that the test runner spreads the 200 over its jobs;
+// together they reach every menu and every lesson's last screen.
 TEST_P(MonkeyWalk, TenSeedsWithoutAFault) {
   std::set<std::string> headings;
   for (int i = 0; i < kSeedsPerTest; ++i) {
@@ -60,6 +67,7 @@ TEST_P(MonkeyWalk, TenSeedsWithoutAFault) {
     headings.insert(r.headings.begin(), r.headings.end());
   }
   for (const char* menu : kMenus) EXPECT_EQ(headings.count(menu), 1u) << menu << " never reached";
+  for (const char* topic : kTopics) EXPECT_EQ(headings.count(topic), 1u) << topic << " never reached";
   // The menus' topics: placeholders, lessons and experiments, the ordering page.
   EXPECT_GE(headings.size(), std::size(kMenus) + 40);
 }

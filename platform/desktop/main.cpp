@@ -9,6 +9,7 @@
 // memory the D-Bus library keeps to the end of the process by design; that
 // is not a leak of ours. (Ignored by builds without the sanitizer.)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 int main() {
   SDL_SetMainReady();

@@ -154,19 +154,26 @@ bool ReadPng(const std::string& path, Image* image) {
   return true;
 }
 
-// Pixels of the 640 x 480 `shot` that the capture at `scale` shows
-// otherwise (every pixel of each scale x scale square must match), or -1
-// when the sizes do not fit.
-long Mismatches(const Image& real, const Image& shot, int scale) {
-  if (shot.w != 640 || shot.h != 480 || real.w != 640 * scale || real.h != 480 * scale) return -1;
+// Pixels of the capture `real` that are not as the 640 x 480 `shot` shows
+// at `scale` with its top-left corner at (left, top): every pixel of each
+// scale x scale square must match, and everything around must be black.
+// -1 when the shot is not 640 x 480.
+long Mismatches(const Image& real, const Image& shot, int scale, int left = 0, int top = 0) {
+  if (shot.w != 640 || shot.h != 480 || real.w <= 0 || real.h <= 0) return -1;
   long bad = 0;
   for (int y = 0; y < real.h; ++y) {
     for (int x = 0; x < real.w; ++x) {
       const uint8_t* a = &real.rgb[3 * (static_cast<size_t>(y) * real.w + x)];
-      const uint8_t* b = &shot.rgb[3 * (static_cast<size_t>(y / scale) * shot.w + x / scale)];
+      static const uint8_t kBlack[3] = {0, 0, 0};
+      const int sx = x - left, sy = y - top;
+      const bool inside = sx >= 0 && sy >= 0 && sx < 640 * scale && sy < 480 * scale;
+      const uint8_t* b =
+          inside ? &shot.rgb[3 * (static_cast<size_t>(sy / scale) * shot.w + sx / scale)] : kBlack;
       if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++bad;
     }
   }
+  // A capture smaller than the screen it should hold misses all the rest.
+  if (real.w < left + 640 * scale || real.h < top + 480 * scale) bad += 1;
   return bad;
 }
 
@@ -295,14 +302,23 @@ class WindowRun : public ::testing::Test {
   std::string Path(const std::string& name) const { return (fs::path(dir_) / name).string(); }
 
   // The replay runner's screenshots of the road: every frame of the main
-  // menu's animation, then one shot after each step.
-  void RunReplay(const std::vector<Step>& steps) {
+  // menu's animation, then one shot after each step; with `back`, those
+  // lines lead to the main menu again, and every frame of it is shot too.
+  void RunReplay(const std::vector<Step>& steps, const std::vector<std::string>& back = {}) {
     std::ofstream script(Path("road.txt"));
+    auto frames = [&](const std::string& prefix) {
+      for (int i = 0; i < kMenuFrames; ++i) script << "shot " << Path(prefix + std::to_string(i) + ".png") << "\nwait 2\n";
+    };
     script << "wait 600\n";
-    for (int i = 0; i < kMenuFrames; ++i) script << "shot " << Path("menu-" + std::to_string(i) + ".png") << "\nwait 2\n";
+    frames("menu-");
     for (const Step& s : steps) {
       for (const auto& line : s.replay) script << line << "\n";
       script << "wait 1500\nshot " << Path(std::string(s.shot) + ".png") << "\n";
+    }
+    if (!back.empty()) {
+      for (const auto& line : back) script << line << "\n";
+      script << "wait 1500\n";
+      frames("back-");
     }
     script.close();
     ASSERT_EQ(RunToEnd({LUMARIS_REPLAY_EXE, "--seed", "1", Path("road.txt")}, {}, Path("replay.log")), 0);
@@ -310,6 +326,9 @@ class WindowRun : public ::testing::Test {
       Image image;
       ASSERT_TRUE(ReadPng(Path("menu-" + std::to_string(i) + ".png"), &image));
       menu_frames_.push_back(std::move(image));
+      if (back.empty()) continue;
+      ASSERT_TRUE(ReadPng(Path("back-" + std::to_string(i) + ".png"), &image));
+      back_frames_.push_back(std::move(image));
     }
   }
 
@@ -355,10 +374,12 @@ class WindowRun : public ::testing::Test {
     return false;
   }
 
-  long MenuMismatch(const Image& image, int scale) const {
+  // The fewest pixels in which the capture differs from a frame of the
+  // main menu (`back`: of the main menu come back to).
+  long MenuMismatch(const Image& image, int scale, int left = 0, int top = 0, bool back = false) const {
     long best = -1;
-    for (const Image& frame : menu_frames_) {
-      long bad = Mismatches(image, frame, scale);
+    for (const Image& frame : back ? back_frames_ : menu_frames_) {
+      long bad = Mismatches(image, frame, scale, left, top);
       if (bad >= 0 && (best < 0 || bad < best)) best = bad;
       if (best == 0) break;
     }
@@ -370,7 +391,7 @@ class WindowRun : public ::testing::Test {
   Process program_;
   Window window_ = 0;
   std::string id_;
-  std::vector<Image> menu_frames_;
+  std::vector<Image> menu_frames_, back_frames_;
 };
 
 class DesktopWindow : public WindowRun, public ::testing::WithParamInterface<int> {};
@@ -431,8 +452,8 @@ TEST_P(DesktopWindow, RoadMatchesTheReplayPixelForPixelAndClosingTheWindowEndsIt
 INSTANTIATE_TEST_SUITE_P(Scale, DesktopWindow, ::testing::Values(1, 2),
                          [](const auto& info) { return "x" + std::to_string(info.param); });
 
-TEST_F(WindowRun, PointerKeptBelowTheLensAndEscapeEndsTheTutorial) {
-  RunReplay({});
+TEST_F(WindowRun, PointerRangeResizeAndEscapeAtTheMainMenu) {
+  RunReplay({{{"click left 300 255"}, {}, "ray-optics"}}, {"key Escape"});
   if (HasFatalFailure()) return;
   StartProgram(1024, 768);
   if (HasFatalFailure()) return;
@@ -453,6 +474,24 @@ TEST_F(WindowRun, PointerKeptBelowTheLensAndEscapeEndsTheTutorial) {
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 400);
 
+  // A larger window shows the screen centred with black borders, and a
+  // click goes through the offset: (300, 255) is RAY OPTICS.
+  const int left = (1000 - 640) / 2, top = (700 - 480) / 2;
+  ASSERT_EQ(Xdo({"windowmove", id_, "0", "0"}), 0);
+  ASSERT_EQ(Xdo({"windowsize", id_, "1000", "700"}), 0);
+  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return MenuMismatch(im, 1, left, top); }, &bad))
+      << "resized: " << bad << " pixels differ";
+  Image ray_optics;
+  ASSERT_TRUE(ReadPng(Path("ray-optics.png"), &ray_optics));
+  ASSERT_EQ(Xdo({"mousemove", "--window", id_, std::to_string(left + 300), std::to_string(top + 255),
+                 "click", "1"}),
+            0);
+  EXPECT_TRUE(WaitForScreen([&](const Image& im) { return Mismatches(im, ray_optics, 1, left, top); }, &bad))
+      << "after the click: " << bad << " pixels differ";
+
+  // Escape leaves the menu for the main menu, and there ends the tutorial.
+  ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return MenuMismatch(im, 1, left, top, true); }, &bad)) << bad;
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);
   int code = -1;
   ASSERT_TRUE(program_.Wait(5, &code)) << "Escape at the main menu did not end the tutorial";

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <csignal>
+#include <cstdint>
 
 #include "platform/console.h"
 #include "platform/replay/script.h"
@@ -120,6 +121,23 @@ TEST(MonkeyChecks, EachCheckCatchesItsFault) {
   EXPECT_EQ(monkey::ReplayChecked(kToTheSweep + monkey::WayOut(), o).faults,
             std::vector<std::string>{});
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The lost block's address, kept where the leak checker cannot read it, so
+// that the test can free it again and the exit check stays clean.
+uintptr_t g_hidden_block = 0;
+constexpr uintptr_t kHide = 0x5a5a5a5a5a5a5a5aull;
+
+// Memory that nothing points to any more is reported after the run.
+TEST(MonkeyChecks, ALeakIsFound) {
+  monkey::Options o;
+  o.inject.push_back({700, [] { g_hidden_block = reinterpret_cast<uintptr_t>(new int[64]) ^ kHide; }});
+  const monkey::Result r = monkey::ReplayChecked(ToRayOptics(), o);
+  delete[] reinterpret_cast<int*>(g_hidden_block ^ kHide);
+  ASSERT_EQ(r.faults.size(), 1u);
+  EXPECT_NE(r.faults[0].find("LeakSanitizer"), std::string::npos) << r.faults[0];
+}
+#endif
 
 // What lumaris-replay makes of a script: its exit status, the time of the
 // program's exit and the number of outtext calls in its trace.

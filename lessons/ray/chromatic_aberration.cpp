@@ -5,6 +5,7 @@
 
 #include "lessons/ray/ray.h"
 #include "platform/graphics.h"
+#include "toolkit/format.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/navigation.h"
@@ -13,9 +14,6 @@
 namespace {
 
 enum class Page { ColourFocus, Correction, Doublet, Leave };
-
-// Nearest whole number, halves away from zero.
-int Round(double v) { return static_cast<int>(std::round(v)); }
 
 Page ColourFocusPage() {
   PageTitle("Chromatic  Aberration");

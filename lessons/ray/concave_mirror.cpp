@@ -9,6 +9,7 @@
 
 #include "lessons/ray/ray.h"
 #include "platform/graphics.h"
+#include "toolkit/format.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/menus.h"
@@ -47,30 +48,7 @@ constexpr double kFartherFactor = 1.0499999999993;
 constexpr double kNearerFactor = 0.9499999999998;
 constexpr int kNearest = 20;
 
-// Nearest whole number, halves away from zero.
-int Round(double v) { return static_cast<int>(std::round(v)); }
-
 int16_t Int16(double v) { return static_cast<int16_t>(Round(v)); }
-
-// An integer right-aligned in a field of `width` characters; a longer number
-// takes the room it needs.
-std::string IntField(long v, int width) {
-  std::string s = std::to_string(v);
-  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
-
-// A value with two decimals (halves away from zero), right-aligned in a field
-// of `width` characters; a longer number takes the room it needs.
-std::string TwoDecimals(double v, int width) {
-  const long long hundredths = std::llround(std::fabs(v) * 100.0);
-  std::string frac = std::to_string(hundredths % 100);
-  if (frac.size() < 2) frac.insert(0, 1, '0');
-  std::string s = std::to_string(hundredths / 100) + "." + frac;
-  if (v < 0 && hundredths != 0) s.insert(0, 1, '-');
-  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
 
 HitBox BoxAt(int left, int top, int width, int height) {
   return HitBox{static_cast<int16_t>(top), static_cast<int16_t>(left),
@@ -156,7 +134,7 @@ std::string ImageSentence() {
   const char* kind = Mirror.ImageDistance < 0
                          ? "The image is virtual and erect.   Magnification = "
                          : "The image is real and inverted.   Magnification = ";
-  return kind + TwoDecimals(Mirror.Magnification, 5) + "      ";
+  return kind + FixedField(Mirror.Magnification, 5, 2) + "      ";
 }
 
 void SmallAt(int x, int y, const std::string& s) {

@@ -9,6 +9,7 @@
 #include "lessons/ray/ray.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "toolkit/format.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/navigation.h"
@@ -32,33 +33,6 @@ struct RefractionState {
 };
 
 enum class Page { SnellIntro, SnellExperiment, CriticalSweep, CriticalExample, CriticalQuiz, Leave };
-
-// Nearest whole number, halves away from zero.
-int Round(double v) { return static_cast<int>(std::lround(v)); }
-
-// An integer right-aligned in a field of `width` characters.
-std::string IntField(long v, int width) {
-  std::string s = std::to_string(v);
-  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
-
-// A value with `decimals` decimals (halves away from zero), right-aligned in
-// a field of `width` characters; a longer number takes the room it needs.
-std::string FixedField(double v, int decimals, int width) {
-  long scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  const long long scaled = std::llround(std::fabs(v) * static_cast<double>(scale));
-  std::string s = std::to_string(scaled / scale);
-  if (decimals > 0) {
-    std::string frac = std::to_string(scaled % scale);
-    frac.insert(0, decimals - frac.size(), '0');
-    s += "." + frac;
-  }
-  if (v < 0 && scaled != 0) s.insert(0, 1, '-');
-  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
 
 // ---------------------------------------------------------------- SnellIntro
 
@@ -196,9 +170,9 @@ void SnellReadout(const RefractionState& st, const SnellRays& r) {
   setcolor(TextColor);
   settextstyle(SMALL_FONT, HORIZ_DIR, 6);
   const std::string one = "\xE9|1 = " + IntField(st.AngleIn, 3) + "  n|1 =" +
-                          FixedField(st.IndexIn, 2, 5) + "   ";
+                          FixedField(st.IndexIn, 5, 2) + "   ";
   const std::string two = "\xE9|2 = " + IntField(r.t2deg, 3) + "  n|2 =" +
-                          FixedField(st.IndexOut, 2, 5) + "   ";
+                          FixedField(st.IndexOut, 5, 2) + "   ";
   moveto(b1.Left, b1.Top - 55);
   OutMarkup(one.c_str());
   moveto(b1.Left, b1.Top - 25);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "toolkit/input.h"
 
@@ -34,9 +33,6 @@ struct EyeLayout {
 // x of a distance (cm) on the logarithmic strip; `offset` is 605 for the near
 // end of the range and 604 for the far end.
 int RangeX(double distance, int offset);
-// A value with `decimals` decimals (halves away from zero), right-aligned in a
-// field of `width` characters; a longer number takes the room it needs.
-std::string FixedField(double value, int width, int decimals);
 
 // Near focal length, near point and far point from FocalLength and Accommodation.
 void ComputeEyeModel(EyeState& state);

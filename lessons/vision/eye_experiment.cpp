@@ -11,6 +11,7 @@
 
 #include "lessons/vision/eye.h"
 #include "platform/graphics.h"
+#include "toolkit/format.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/menus.h"
@@ -33,9 +34,6 @@ constexpr int kLensX = 300;
 constexpr int kLensY = 350;
 constexpr int kLensRadiusMax = 700;
 constexpr double kDegPerRad = 57.29577951308232;
-
-// Nearest whole number, halves away from zero.
-int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
@@ -159,21 +157,6 @@ const char* const kLabels[6] = {"",
 }  // namespace
 
 int RangeX(double distance, int offset) { return Round(offset - 71 * std::log(distance)); }
-
-std::string FixedField(double value, int width, int decimals) {
-  long long scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  const long long scaled = std::llround(std::fabs(value) * static_cast<double>(scale));
-  std::string s = std::to_string(scaled / scale);
-  if (decimals > 0) {
-    std::string frac = std::to_string(scaled % scale);
-    frac.insert(0, decimals - frac.size(), '0');
-    s += "." + frac;
-  }
-  if (value < 0 && scaled != 0) s.insert(0, 1, '-');
-  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
 
 void ComputeEyeModel(EyeState& state) {
   state.NearFocal = state.FocalLength / (1 + 0.01 * state.FocalLength * state.Accommodation);

@@ -7,6 +7,7 @@
 
 #include "lessons/wave/wave.h"
 #include "platform/graphics.h"
+#include "toolkit/format.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/menus.h"
@@ -49,17 +50,6 @@ const char* const kSlitLabels[6] = {"", ">  Longer", "<  Shorter", "B  Bigger", 
 // Where the two readout values are drawn.
 int16_t WavelengthValueX, WavelengthValueY;
 int16_t SpacingValueX, SpacingValueY;
-
-// Nearest whole number, halves away from zero.
-int Round(double v) { return static_cast<int>(std::round(v)); }
-
-// A decimal integer right-aligned in a field of `width` characters; a longer
-// number takes the room it needs.
-std::string FormatInt(int value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
-  return digits;
-}
 
 HitBox Box(int top, int left, int bottom, int right) {
   return HitBox{static_cast<int16_t>(top), static_cast<int16_t>(left),
@@ -174,9 +164,9 @@ void ShowSlitSettings() {
   bar(SpacingValueX, SpacingValueY, SpacingValueX + 60, SpacingValueY + 20);
   setcolor(1);
   moveto(WavelengthValueX, WavelengthValueY);
-  OutBold(FormatInt(Wavelength, 3).c_str(), BodySize);
+  OutBold(IntField(Wavelength, 3).c_str(), BodySize);
   moveto(SpacingValueX, SpacingValueY);
-  OutBold(FormatInt(SlitSpacing, 3).c_str(), BodySize);
+  OutBold(IntField(SlitSpacing, 3).c_str(), BodySize);
 }
 
 // The fringe pattern on the screen panel: cos^2 intensity in four shades.

@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "lessons/ray/ray.h"
-#include "platform/frontend.h"
 #include "platform/graphics.h"
-#include "platform/replay/headless.h"
-#include "shell/shell.h"
+#include "tests/lessons/lesson_fixture.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/text.h"
@@ -24,38 +22,12 @@ constexpr int64_t kGap = 200;  // between page keys
 constexpr char kEsc = 27;
 constexpr uint8_t kScanDown = 80;
 
-// True when the topic returned, false when the timeline ran out inside it.
-bool RunTopic(void (*topic)()) {
-  try {
-    topic();
-    return true;
-  } catch (const FrontEndStop&) {
-    return false;
-  }
-}
-
-// Schedules one key every kGap from kGap on and stops one gap after the last.
-void ScheduleKeys(const std::string& keys) {
-  for (size_t k = 0; k < keys.size(); ++k) HeadlessKeysAt((k + 1) * kGap, std::string(1, keys[k]));
-  HeadlessStopAt((keys.size() + 1) * kGap);
-}
-
 // The text drawn in [from, to) on row y, with the characters raised or
 // lowered from it; the bold second copy of each character dropped.
 std::string Row(int y, int64_t from, int64_t to, int font = 2) {
-  std::string out;
-  const TextRecord* kept = nullptr;
-  for (const TextRecord& r : HeadlessTexts()) {
-    if (r.t < from || r.t >= to || r.font != font) continue;
-    if (r.y != y && r.y != y - 6 && r.y != y + 6) continue;
-    if (kept && r.text == kept->text && r.y == kept->y && r.x == kept->x + 1) {
-      kept = nullptr;
-      continue;
-    }
-    out += r.text;
-    kept = &r;
-  }
-  return out;
+  return Drawn([&](const TextRecord& r) {
+    return r.t >= from && r.t < to && r.font == font && (r.y == y || r.y == y - 6 || r.y == y + 6);
+  });
 }
 
 // The page heading drawn in [from, to).
@@ -78,11 +50,10 @@ void ExpectLinesFit(int64_t from, int64_t to) {
   }
 }
 
-class AberrationsTest : public ::testing::Test {
+class AberrationsTest : public LessonTest {
  protected:
   void SetUp() override {
-    HeadlessStart();
-    InitDisplay();
+    LessonTest::SetUp();
     CharGap = 0;  // as the menu titles leave it for every page after them
   }
 };
@@ -90,13 +61,8 @@ class AberrationsTest : public ::testing::Test {
 // ---- chromatic aberration ----
 
 TEST_F(AberrationsTest, ChromaticPagesFollowTheTopicSequence) {
-  struct Case {
-    std::string keys;        // one key per page visit after the first
-    std::vector<int> pages;  // the page drawn first and after each key
-    bool leaves;             // the last key leaves the topic
-  };
   const std::string esc(1, kEsc);
-  const Case cases[] = {
+  const PageWalk cases[] = {
       {".", {1, 2}, false},
       {"..", {1, 2, 3}, false},
       {".,", {1, 2, 1}, false},
@@ -111,19 +77,10 @@ TEST_F(AberrationsTest, ChromaticPagesFollowTheTopicSequence) {
       {".. ", {1, 2, 3}, true},  // space on the last page leaves
       {"..,," + esc, {1, 2, 3, 2, 1}, true},
   };
-  for (const Case& c : cases) {
+  for (const PageWalk& c : cases) {
     SCOPED_TRACE("keys \"" + c.keys + "\"");
     SetUp();
-    ScheduleKeys(c.keys);
-    const bool returned = RunTopic(ChromaticAberrationTopic);
-    EXPECT_EQ(returned, c.leaves);
-    if (returned) {
-      EXPECT_EQ(CmdKey, ' ');
-    }
-    for (size_t k = 0; k < c.pages.size(); ++k) {
-      const int64_t from = k * kGap;
-      EXPECT_EQ(ChromaticPage(from, from + kGap), c.pages[k]) << "visit " << k;
-    }
+    ExpectPageWalk(c, kGap, ChromaticAberrationTopic, ChromaticPage);
   }
 }
 
@@ -157,7 +114,7 @@ TEST_F(AberrationsTest, ChromaticPagesPlaceTheirLines) {
   const struct {
     int page, row;
   } gaps[] = {{1, 33}, {1, 109}, {2, 109}, {2, 166}, {2, 204}, {3, 71}, {3, 175}};
-  ScheduleKeys("..");
+  ScheduleKeys("..", kGap);
   RunTopic(ChromaticAberrationTopic);
   for (const Line& l : lines) {
     SCOPED_TRACE("page " + std::to_string(l.page) + " row " + std::to_string(l.row));
@@ -204,7 +161,7 @@ TEST_F(AberrationsTest, DoubletLensFillsStayInsideTheirElements) {
   // Shown, left with Go Back, shown again.
   std::vector<uint8_t> first;
   HeadlessAt(3 * kGap - 1, [&] { first = LensPixels(); });
-  ScheduleKeys("..,.");
+  ScheduleKeys("..,.", kGap);
   EXPECT_FALSE(RunTopic(ChromaticAberrationTopic));
   ASSERT_EQ(ChromaticPage(4 * kGap, 5 * kGap), 3);
   EXPECT_EQ(LensPixels(), first);

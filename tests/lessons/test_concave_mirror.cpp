@@ -10,10 +10,8 @@
 
 #include "lessons/ray/ray.h"
 #include "menus/menus.h"
-#include "platform/frontend.h"
 #include "platform/graphics.h"
-#include "platform/replay/headless.h"
-#include "shell/shell.h"
+#include "tests/lessons/lesson_fixture.h"
 #include "toolkit/input.h"
 
 namespace {
@@ -24,38 +22,9 @@ constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77,
                   kScanCenter = 76, kScanHome = 71, kScanEnd = 79, kScanPgDn = 81;
 constexpr int kStart = 180, kFocal = 80, kObjectHeight = 53;
 
-// One input: a character, an extended key, or a left click at a point
-// worked out from the bar's boxes when the input is due.
-struct Input {
-  enum Kind { kChar, kExt, kClick } kind;
-  int code = 0;
-  int (*x)(const HitBox* bar) = nullptr;
-  int y = 0;
-};
-Input Char(char c) { return {Input::kChar, static_cast<uint8_t>(c)}; }
-Input Ext(int scan) { return {Input::kExt, scan}; }
-Input Click(int (*x)(const HitBox* bar), int y) { return {Input::kClick, 0, x, y}; }
-
-// The bar's three boxes (index 1 to 3) as the topic draws them.
+// The bar's three boxes (index 1 to 3) as the topic draws them, read once
+// before the tests.
 HitBox Bar[4];
-
-void Schedule(int64_t t, const Input& in) {
-  switch (in.kind) {
-    case Input::kChar: HeadlessKeysAt(t, std::string(1, static_cast<char>(in.code))); break;
-    case Input::kExt: HeadlessExtKeyAt(t, static_cast<uint8_t>(in.code)); break;
-    case Input::kClick: HeadlessClickAt(t, 1, in.x(Bar), in.y); break;
-  }
-}
-
-// True when the topic returned, false when the timeline ran out inside it.
-bool RunTopic() {
-  try {
-    ConcaveMirrorTopic();
-    return true;
-  } catch (const FrontEndStop&) {
-    return false;
-  }
-}
 
 // The last text drawn at (x, y) before time `before`, with its record.
 const TextRecord* LastAt(int x, int y, int64_t before) {
@@ -90,12 +59,6 @@ const TextRecord* Sentence(int64_t before) {
   return last;
 }
 
-int Beeps(int64_t from, int64_t to) {
-  int n = 0;
-  for (const ToneChange& c : HeadlessTones()) n += c.hz == 300 && c.t >= from && c.t < to;
-  return n;
-}
-
 int CountColour(int colour, int x0, int y0, int x1, int y1) {
   int n = 0;
   for (int y = y0; y <= y1; ++y)
@@ -108,26 +71,19 @@ double V(int u) { return u * static_cast<double>(kFocal) / (u - kFocal); }
 int ImageDistance(int u) { return static_cast<int>(std::round(V(u))); }
 int ImageSize(int u) { return static_cast<int>(std::round(kObjectHeight * (-V(u) / u))); }
 
-class ConcaveMirrorTest : public ::testing::Test {
+class ConcaveMirrorTest : public LessonTest {
  protected:
   static void SetUpTestSuite() {
-    HeadlessStart();
-    InitDisplay();
+    StartDisplay();
     HeadlessStopAt(1);
-    RunTopic();
+    RunTopic(ConcaveMirrorTopic);
     for (int k = 1; k <= 3; ++k) Bar[k] = Buttons[k];
-  }
-  void SetUp() override {
-    HeadlessStart();
-    InitDisplay();
   }
   // Schedules `keys`, one every kGap from kGap on, and runs the topic until
   // one gap after the last; returns whether it returned by itself.
   static bool RunKeys(const std::string& keys) {
-    for (size_t k = 0; k < keys.size(); ++k)
-      HeadlessKeysAt((k + 1) * kGap, std::string(1, keys[k]));
-    HeadlessStopAt((keys.size() + 1) * kGap);
-    return RunTopic();
+    ScheduleKeys(keys, kGap);
+    return RunTopic(ConcaveMirrorTopic);
   }
 };
 
@@ -179,7 +135,7 @@ TEST_F(ConcaveMirrorTest, StepsFollowTheirSequencesAndBeepAtTheRangeEnds) {
       EXPECT_EQ(Value("Image distance = ", to), ImageDistance(u));
       EXPECT_EQ(Value("Image size = ", to), ImageSize(u));
       EXPECT_EQ(Value("Object size = ", to), kObjectHeight);
-      EXPECT_EQ(Beeps(from, to), c.beeps[k] == 'B' ? 1 : 0);
+      EXPECT_EQ(TonesIn(300, from, to), c.beeps[k] == 'B' ? 1 : 0);
     }
   }
 }
@@ -187,8 +143,8 @@ TEST_F(ConcaveMirrorTest, StepsFollowTheirSequencesAndBeepAtTheRangeEnds) {
 // ---- keys and pointer zones ----
 
 int Middle(const HitBox& b) { return (b.Left + b.Right) / 2; }
-int Zone1(const HitBox* bar) { return (bar[1].Right + bar[2].Left) / 2; }
-int Zone2(const HitBox* bar) { return (bar[2].Right + bar[3].Left) / 2; }
+int Zone1() { return (Bar[1].Right + Bar[2].Left) / 2; }
+int Zone2() { return (Bar[2].Right + Bar[3].Left) / 2; }
 
 TEST_F(ConcaveMirrorTest, KeysAndPointerZonesChooseTheirCommand) {
   enum Effect { kFarther, kNearer, kNothing, kQuit };
@@ -223,28 +179,27 @@ TEST_F(ConcaveMirrorTest, KeysAndPointerZonesChooseTheirCommand) {
       {"9", Char('9'), kQuit},
       {"Home", Ext(kScanHome), kQuit},
       {"End", Ext(kScanEnd), kQuit},
-      {"click Move Left", Click([](const HitBox* b) { return Middle(b[1]); }, kBarRow), kFarther},
-      {"click Move Right", Click([](const HitBox* b) { return Middle(b[2]); }, kBarRow), kNearer},
-      {"click Quit", Click([](const HitBox* b) { return Middle(b[3]); }, kBarRow), kQuit},
-      {"click left edge of the bar strip", Click([](const HitBox*) { return 0; }, 440), kFarther},
+      {"click Move Left", Click(Middle(Bar[1]), kBarRow), kFarther},
+      {"click Move Right", Click(Middle(Bar[2]), kBarRow), kNearer},
+      {"click Quit", Click(Middle(Bar[3]), kBarRow), kQuit},
+      {"click left edge of the bar strip", Click(0, 440), kFarther},
       {"click last cell before the first zone mark",
-       Click([](const HitBox* b) { return (Zone1(b) - 1) / 8 * 8; }, kBarRow), kFarther},
+       Click((Zone1() - 1) / 8 * 8, kBarRow), kFarther},
       {"click first cell past the first zone mark",
-       Click([](const HitBox* b) { return (Zone1(b) / 8 + 1) * 8; }, kBarRow), kNearer},
+       Click((Zone1() / 8 + 1) * 8, kBarRow), kNearer},
       {"click last cell before the second zone mark",
-       Click([](const HitBox* b) { return (Zone2(b) - 1) / 8 * 8; }, kBarRow), kNearer},
+       Click((Zone2() - 1) / 8 * 8, kBarRow), kNearer},
       {"click first cell past the second zone mark",
-       Click([](const HitBox* b) { return (Zone2(b) / 8 + 1) * 8; }, kBarRow), kQuit},
-      {"click just above the bar strip", Click([](const HitBox* b) { return Middle(b[1]); }, 439),
-       kNothing},
-      {"click on the picture", Click([](const HitBox*) { return 300; }, 150), kNothing},
+       Click((Zone2() / 8 + 1) * 8, kBarRow), kQuit},
+      {"click just above the bar strip", Click(Middle(Bar[1]), 439), kNothing},
+      {"click on the picture", Click(300, 150), kNothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     Schedule(kGap, c.input);
     HeadlessStopAt(2 * kGap);
-    const bool returned = RunTopic();
+    const bool returned = RunTopic(ConcaveMirrorTopic);
     EXPECT_EQ(returned, c.effect == kQuit);
     const int u = Value("Object distance = ", 2 * kGap);
     switch (c.effect) {
@@ -411,10 +366,10 @@ TEST_F(ConcaveMirrorTest, EachVisitStartsFromTheStartValues) {
   HeadlessKeysAt(kGap, ",");
   HeadlessKeysAt(2 * kGap, "q");
   HeadlessStopAt(4 * kGap);
-  ASSERT_TRUE(RunTopic());
+  ASSERT_TRUE(RunTopic(ConcaveMirrorTopic));
   ASSERT_EQ(Value("Object distance = ", 2 * kGap), 189);
   const int64_t again = HeadlessNow();
-  EXPECT_FALSE(RunTopic());
+  EXPECT_FALSE(RunTopic(ConcaveMirrorTopic));
   const TextRecord* r = ValueAfter("Object distance = ", 4 * kGap);
   ASSERT_NE(r, nullptr);
   EXPECT_GE(r->t, again);

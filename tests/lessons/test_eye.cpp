@@ -10,10 +10,8 @@
 
 #include "lessons/vision/eye.h"
 #include "lessons/vision/vision.h"
-#include "platform/frontend.h"
 #include "platform/graphics.h"
-#include "platform/replay/headless.h"
-#include "shell/shell.h"
+#include "tests/lessons/lesson_fixture.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/menus.h"
@@ -29,58 +27,6 @@ constexpr int kDataRow = 256;
 constexpr int kGlassesRow = 318;
 constexpr int kLensX = 300, kLensY = 350;
 constexpr uint8_t kEsc = 27;
-
-// One input: a character, an extended key (scan code) or a click.
-struct Input {
-  enum Kind { kChar, kExt, kClick } kind;
-  int code = 0;  // character, scan code or button
-  int x = 0, y = 0;
-};
-Input Char(char c) { return {Input::kChar, static_cast<uint8_t>(c)}; }
-Input Ext(int scan) { return {Input::kExt, scan}; }
-Input Click(int x, int y, int button = 1) { return {Input::kClick, button, x, y}; }
-
-void Schedule(int64_t t, const Input& in) {
-  switch (in.kind) {
-    case Input::kChar:
-      HeadlessKeysAt(t, std::string(1, static_cast<char>(in.code)));
-      break;
-    case Input::kExt:
-      HeadlessExtKeyAt(t, static_cast<uint8_t>(in.code));
-      break;
-    case Input::kClick:
-      HeadlessClickAt(t, in.code, in.x, in.y);
-      break;
-  }
-}
-
-// True when the topic returned, false when the timeline ran out inside it.
-bool RunTopic() {
-  try {
-    NormalEyesTopic();
-    return true;
-  } catch (const FrontEndStop&) {
-    return false;
-  }
-}
-
-// Text of the records kept, with the second copy of each bold character dropped.
-template <typename Keep>
-std::string Drawn(Keep keep) {
-  std::string out;
-  const TextRecord* kept = nullptr;
-  for (const TextRecord& r : HeadlessTexts()) {
-    if (!keep(r)) continue;
-    if (kept && r.text == kept->text && r.y == kept->y && r.x == kept->x + 1) continue;
-    out += r.text;
-    kept = &r;
-  }
-  return out;
-}
-
-std::string DrawnIn(int64_t from, int64_t to) {
-  return Drawn([&](const TextRecord& r) { return r.t >= from && r.t < to; });
-}
 
 // What the last redraw of the experiment before `to` showed.
 struct View {
@@ -107,12 +53,6 @@ View ViewBefore(int64_t to) {
   };
   return {at(kValueRow, 0, ScreenW / 2 - 20), at(kValueRow, ScreenW / 2 - 20, ScreenW),
           at(kDataRow, 0, ScreenW), at(kGlassesRow, 0, ScreenW)};
-}
-
-int TonesIn(int hz, int64_t from, int64_t to) {
-  int n = 0;
-  for (const ToneChange& c : HeadlessTones()) n += c.hz == hz && c.t >= from && c.t < to;
-  return n;
 }
 
 // Columns of the range bar (green) on the strip; {-1, -1} when there is none.
@@ -165,11 +105,10 @@ int PageIn(int64_t from, int64_t to) {
   return 0;
 }
 
-class EyeTest : public ::testing::Test {
+class EyeTest : public LessonTest {
  protected:
   void SetUp() override {
-    HeadlessStart();
-    InitDisplay();
+    LessonTest::SetUp();
     // As the program reaches this topic: after the first menu title and the
     // EYES menu, a three-item menu.
     CharGap = 0;
@@ -186,13 +125,10 @@ class EyeTest : public ::testing::Test {
   // (0 based) through `at`.
   static bool RunInputs(const std::vector<Input>& inputs) {
     ToExperiment();
-    for (size_t k = 0; k < inputs.size(); ++k) Schedule(At(k), inputs[k]);
-    HeadlessStopAt(At(inputs.size()));
-    return RunTopic();
+    HeadlessStopAt(ScheduleInputs(At(0), inputs, kStepGap));
+    return RunTopic(NormalEyesTopic);
   }
   static int64_t At(size_t k) { return kInExperiment + static_cast<int64_t>(k) * kStepGap; }
-
-  static std::vector<Input> Repeat(char c, int n) { return std::vector<Input>(n, Char(c)); }
 };
 
 // ---- the experiment page ----
@@ -295,7 +231,7 @@ TEST_F(EyeTest, FirstConcaveLensOnTheThirdNearsightedStep) {
     });
   }
   HeadlessStopAt(At(inputs.size()));
-  EXPECT_FALSE(RunTopic());
+  EXPECT_FALSE(RunTopic(NormalEyesTopic));
 }
 
 // ---- controls ----
@@ -383,34 +319,18 @@ TEST_F(EyeTest, PointerChoosesByRowBandsAlone) {
 // ---- the topic ----
 
 TEST_F(EyeTest, PagesFollowTheTopicSequence) {
-  struct Case {
-    std::string keys;        // one key per page visit after the first
-    std::vector<int> pages;  // the page drawn first and after each key
-    bool leaves;             // the last key leaves the topic
-  };
   const std::string esc(1, static_cast<char>(kEsc));
-  const Case cases[] = {
+  const PageWalk cases[] = {
       {".,", {1, 2, 1}, false},    {"..,", {1, 2, 3, 1}, false},  // back from the data to the first
       {"...", {1, 2, 3, 4}, false}, {"...q", {1, 2, 3, 4, 0}, true},
       {",", {1, 0}, false},         {esc, {1}, true},
       {"." + esc, {1, 2}, true},    {".." + esc, {1, 2, 3}, true},
   };
-  for (const Case& c : cases) {
+  for (const PageWalk& c : cases) {
     SCOPED_TRACE("keys \"" + c.keys + "\"");
     SetUp();
     CmdKey = '7';  // entered with a command pending
-    for (size_t k = 0; k < c.keys.size(); ++k)
-      HeadlessKeysAt((k + 1) * kPageGap, std::string(1, c.keys[k]));
-    HeadlessStopAt((c.keys.size() + 1) * kPageGap);
-    const bool returned = RunTopic();
-    EXPECT_EQ(returned, c.leaves);
-    if (returned) {
-      EXPECT_EQ(CmdKey, ' ');
-    }
-    for (size_t k = 0; k < c.pages.size(); ++k) {
-      const int64_t from = k * kPageGap;
-      EXPECT_EQ(PageIn(from, from + kPageGap), c.pages[k]) << "visit " << k;
-    }
+    ExpectPageWalk(c, kPageGap, NormalEyesTopic, PageIn);
   }
 }
 
@@ -439,7 +359,7 @@ TEST_F(EyeTest, DataPageLinesStandAtTheirRows) {
   HeadlessKeysAt(kPageGap, ".");
   HeadlessKeysAt(2 * kPageGap, ".");
   HeadlessStopAt(3 * kPageGap - 1);
-  EXPECT_FALSE(RunTopic());
+  EXPECT_FALSE(RunTopic(NormalEyesTopic));
   const int64_t from = 2 * kPageGap;
   for (const Line& l : lines) {
     const std::string s = Drawn([&](const TextRecord& r) {
@@ -460,10 +380,10 @@ TEST_F(EyeTest, EveryVisitStartsFromTheNormalEye) {
   ToExperiment(again);
   const int64_t shown = again + 4 * kPageGap;
   HeadlessStopAt(shown);
-  ASSERT_TRUE(RunTopic());
+  ASSERT_TRUE(RunTopic(NormalEyesTopic));
   EXPECT_EQ(ViewBefore(At(3)).data, "Data: accommodation= 4.28 diopters");
   EXPECT_NE(ViewBefore(At(3)).near, "  25.0 cm");
-  EXPECT_FALSE(RunTopic());
+  EXPECT_FALSE(RunTopic(NormalEyesTopic));
   EXPECT_EQ(ViewBefore(shown),
             (View{"infinity", "  25.0 cm", "Data: accommodation= 4.00 diopters", "none"}));
 }

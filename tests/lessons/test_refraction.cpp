@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "lessons/ray/ray.h"
-#include "platform/frontend.h"
 #include "platform/graphics.h"
-#include "platform/replay/headless.h"
 #include "platform/screen.h"
-#include "shell/shell.h"
+#include "tests/lessons/lesson_fixture.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/text.h"
@@ -30,41 +28,23 @@ constexpr int64_t kFar = 200000;           // stops a run that never returns
 constexpr int kReadout1 = 58, kReadout2 = 88;  // rows of the experiment's readout
 const std::string kTheta = "\xE9";
 
-// One input: a character, an extended key (scan code) or a left click.
-struct Input {
-  enum Kind { kChar, kExt, kClick } kind;
-  int code = 0;
-  int x = 0, y = 0;
-};
-Input Char(char c) { return {Input::kChar, static_cast<uint8_t>(c)}; }
-Input Ext(int scan) { return {Input::kExt, scan}; }
-Input Click(int x, int y) { return {Input::kClick, 0, x, y}; }
-
-void Schedule(int64_t t, const Input& in) {
-  switch (in.kind) {
-    case Input::kChar: HeadlessKeysAt(t, std::string(1, static_cast<char>(in.code))); break;
-    case Input::kExt: HeadlessExtKeyAt(t, static_cast<uint8_t>(in.code)); break;
-    case Input::kClick: HeadlessClickAt(t, 1, in.x, in.y); break;
-  }
-}
-
 // A text drawn character by character, the bold second copies dropped;
 // raised and lowered characters belong to the line they stand in.
-struct Drawn {
+struct TextRun {
   int64_t t;
   int x, y, font, size, color;
   std::string text;
 };
 
-std::vector<Drawn> Runs() {
-  std::vector<Drawn> runs;
+std::vector<TextRun> Runs() {
+  std::vector<TextRun> runs;
   const TextRecord* last = nullptr;
   for (const TextRecord& r : HeadlessTexts()) {
     if (last && r.text == last->text && r.y == last->y && r.x == last->x + 1) {
       last = &r;
       continue;
     }
-    Drawn* cur = runs.empty() ? nullptr : &runs.back();
+    TextRun* cur = runs.empty() ? nullptr : &runs.back();
     // Bold text comes one character at a time; a longer text stands alone.
     const bool same = cur && last && r.text.size() == 1 && last->text.size() == 1 &&
                       r.font == cur->font && r.size == cur->size &&
@@ -82,7 +62,7 @@ std::vector<Drawn> Runs() {
 // The pages in the order they were shown, by a text that only each shows.
 std::vector<std::string> PagesShown() {
   std::vector<std::string> pages;
-  for (const Drawn& r : Runs()) {
+  for (const TextRun& r : Runs()) {
     if (r.text == "Snell's  Law" && r.font == 3) pages.push_back("intro");
     if (r.text == "Snell's  Law Experiment" && r.font == 3) pages.push_back("experiment");
     if (r.text.rfind("Snell's Law is:", 0) == 0) pages.push_back("sweep");
@@ -96,7 +76,7 @@ std::vector<std::string> PagesShown() {
 std::vector<int64_t> SweepDurations() {
   std::vector<int64_t> d;
   int64_t start = -1;
-  for (const Drawn& r : Runs()) {
+  for (const TextRun& r : Runs()) {
     if (r.text.rfind("Snell's Law is:", 0) == 0) start = r.t;
     if (r.text == "< GO BACK" && start >= 0) {
       d.push_back(r.t - start);
@@ -109,7 +89,7 @@ std::vector<int64_t> SweepDurations() {
 // Each readout line drawn in a row, in order.
 std::vector<std::string> Readouts(int row) {
   std::vector<std::string> lines;
-  for (const Drawn& r : Runs()) {
+  for (const TextRun& r : Runs()) {
     if (r.y == row && r.font == 2 && r.text.rfind(kTheta, 0) == 0) lines.push_back(r.text);
   }
   return lines;
@@ -153,8 +133,7 @@ class Refraction : public ::testing::Test {
   void Start(uint32_t seed = 1) {
     HeadlessOptions options;
     options.seed = seed;
-    HeadlessStart(options);
-    InitDisplay();
+    StartDisplay(options);
     // As after the menus: every menu title leaves no gap between characters.
     CharGap = 0;
     CmdKey = ' ';
@@ -163,21 +142,12 @@ class Refraction : public ::testing::Test {
   // Runs the topic; true when it returned, false when the timeline ran out.
   static bool RunTopic(int64_t stop_at = 60000) {
     HeadlessStopAt(stop_at);
-    try {
-      RefractionTopic();
-      return true;
-    } catch (const FrontEndStop&) {
-      return false;
-    }
+    return ::RunTopic(RefractionTopic);
   }
 
   // Schedules inputs from `t` on, `gap` apart; returns the time after the last.
   static int64_t Inputs(int64_t t, const std::vector<Input>& inputs, int64_t gap = kGap) {
-    for (const Input& in : inputs) {
-      Schedule(t, in);
-      t += gap;
-    }
-    return t;
+    return ScheduleInputs(t, inputs, gap);
   }
 
   // From the introduction into the experiment, which is up from kExperimentUp on.
@@ -187,8 +157,6 @@ class Refraction : public ::testing::Test {
     return kExperimentUp;
   }
 };
-
-std::vector<Input> Repeat(char c, int n) { return std::vector<Input>(n, Char(c)); }
 
 // ------------------------------------------------------------- page moves
 
@@ -329,7 +297,7 @@ TEST_F(Refraction, StepsAndLimitsOfTheExperiment) {
 
     // What the presses showed, not the entry or the way to the start value.
     std::vector<double> shown;
-    for (const Drawn& r : Runs()) {
+    for (const TextRun& r : Runs()) {
       if (r.t >= first && r.y == c.row && r.text.rfind(kTheta, 0) == 0) {
         shown.push_back(Field(r.text, c.label));
       }
@@ -393,8 +361,7 @@ TEST_F(Refraction, ClicksOutsideTheButtonsAndWithoutAPointerDoNothing) {
 
   HeadlessOptions options;
   options.pointer = false;
-  HeadlessStart(options);
-  InitDisplay();
+  StartDisplay(options);
   t = Inputs(ToExperiment(), {Click(624, 120), Click(624, 288)});
   EXPECT_FALSE(RunTopic(t + 300));
   EXPECT_EQ(Readouts(kReadout1).size(), 1u);
@@ -560,7 +527,7 @@ TEST_F(Refraction, SweepRunsThreePassesFirstAndOneLater) {
 
 // Where the quiz put "43 degrees": its letter, from the rows of the answers.
 char LetterOfRightAnswer() {
-  for (const Drawn& r : Runs()) {
+  for (const TextRun& r : Runs()) {
     if (r.text == "43 degrees" && r.x == 48) return static_cast<char>('A' + (r.y - 71) / 38);
   }
   return '?';
@@ -599,7 +566,7 @@ TEST_F(Refraction, QuizRightAndWrong) {
                                         "example", "quiz"}));
     int64_t wrong_at = -1, formula_at = -1;
     bool banner = false;
-    for (const Drawn& r : Runs()) {
+    for (const TextRun& r : Runs()) {
       if (r.text == "W R O N G") {
         wrong_at = r.t;
         EXPECT_EQ(r.font, 1);

@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "lessons/wave/wave.h"
-#include "platform/frontend.h"
 #include "platform/graphics.h"
-#include "platform/replay/headless.h"
-#include "shell/shell.h"
+#include "tests/lessons/lesson_fixture.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/text.h"
@@ -26,59 +24,6 @@ constexpr int kAxisY = 270;
 constexpr int kFringeLeft = 532;
 constexpr int kFringeRight = 562;
 constexpr uint8_t kEsc = 27;
-
-// One input: a character, an extended key (scan code) or a left click.
-struct Input {
-  enum Kind { kChar, kExt, kClick } kind;
-  int code = 0;
-  int x = 0, y = 0;
-};
-Input Char(char c) { return {Input::kChar, static_cast<uint8_t>(c)}; }
-Input Ext(int scan) { return {Input::kExt, scan}; }
-Input Click(int x, int y) { return {Input::kClick, 0, x, y}; }
-
-void Schedule(int64_t t, const Input& in) {
-  switch (in.kind) {
-    case Input::kChar:
-      HeadlessKeysAt(t, std::string(1, static_cast<char>(in.code)));
-      break;
-    case Input::kExt:
-      HeadlessExtKeyAt(t, static_cast<uint8_t>(in.code));
-      break;
-    case Input::kClick:
-      HeadlessClickAt(t, 1, in.x, in.y);
-      break;
-  }
-}
-
-// True when the topic returned, false when the timeline ran out inside it.
-bool RunTopic() {
-  try {
-    TwoSlitTopic();
-    return true;
-  } catch (const FrontEndStop&) {
-    return false;
-  }
-}
-
-// Text of the records, with the second copy of each bold character dropped.
-template <typename Keep>
-std::string Drawn(Keep keep) {
-  std::string out;
-  const TextRecord* kept = nullptr;
-  for (const TextRecord& r : HeadlessTexts()) {
-    if (!keep(r)) continue;
-    if (kept && r.text == kept->text && r.y == kept->y && r.x == kept->x + 1) continue;
-    out += r.text;
-    kept = &r;
-  }
-  return out;
-}
-
-// Text drawn in [from, to).
-std::string DrawnText(int64_t from, int64_t to) {
-  return Drawn([&](const TextRecord& r) { return r.t >= from && r.t < to; });
-}
 
 // The value last drawn in a readout row before `to`, or -1 when none was:
 // the digits that end the row's last drawing.
@@ -97,15 +42,9 @@ int ReadoutBefore(int row, int64_t to) {
   return digits.empty() ? -1 : std::stoi(digits);
 }
 
-int TonesIn(int hz, int64_t from, int64_t to) {
-  int n = 0;
-  for (const ToneChange& c : HeadlessTones()) n += c.hz == hz && c.t >= from && c.t < to;
-  return n;
-}
-
 // Which page of the topic was drawn in [from, to); 0 for none.
 int PageIn(int64_t from, int64_t to) {
-  std::string s = DrawnText(from, to);
+  std::string s = DrawnIn(from, to);
   auto has = [&](const char* part) { return s.find(part) != std::string::npos; };
   if (has("Q  Quit")) return 6;
   if (has("Interference  Experiment")) return 5;
@@ -116,13 +55,8 @@ int PageIn(int64_t from, int64_t to) {
   return 0;
 }
 
-class TwoSlitTest : public ::testing::Test {
+class TwoSlitTest : public LessonTest {
  protected:
-  void SetUp() override {
-    HeadlessStart();
-    InitDisplay();
-  }
-
   // Five "go ahead" keys bring the topic to the experiment; returns when it is drawn.
   static int64_t ToExperiment() {
     for (int k = 1; k <= 5; ++k) HeadlessKeysAt(k * kPageGap, ".");
@@ -156,13 +90,8 @@ class TwoSlitTest : public ::testing::Test {
 // ---- page sequence ----
 
 TEST_F(TwoSlitTest, PagesFollowTheTopicSequence) {
-  struct Case {
-    std::string keys;        // one key per page visit after the first
-    std::vector<int> pages;  // the page drawn first and after each key
-    bool leaves;             // the last key leaves the topic
-  };
   const std::string esc(1, static_cast<char>(kEsc));
-  const Case cases[] = {
+  const PageWalk cases[] = {
       {".,", {1, 2, 1}, false},
       {"..,", {1, 2, 3, 1}, false},  // back from page 3 skips page 2
       {"...,", {1, 2, 3, 4, 3}, false},
@@ -174,21 +103,10 @@ TEST_F(TwoSlitTest, PagesFollowTheTopicSequence) {
       {"..." + esc, {1, 2, 3, 4}, true},
       {"...." + esc, {1, 2, 3, 4, 5}, true},
   };
-  for (const Case& c : cases) {
+  for (const PageWalk& c : cases) {
     SCOPED_TRACE("keys \"" + c.keys + "\"");
     SetUp();
-    for (size_t k = 0; k < c.keys.size(); ++k)
-      HeadlessKeysAt((k + 1) * kPageGap, std::string(1, c.keys[k]));
-    HeadlessStopAt((c.keys.size() + 1) * kPageGap);
-    bool returned = RunTopic();
-    EXPECT_EQ(returned, c.leaves);
-    if (returned) {
-      EXPECT_EQ(CmdKey, ' ');
-    }
-    for (size_t k = 0; k < c.pages.size(); ++k) {
-      const int64_t from = k * kPageGap;
-      EXPECT_EQ(PageIn(from, from + kPageGap), c.pages[k]) << "visit " << k;
-    }
+    ExpectPageWalk(c, kPageGap, TwoSlitTopic, PageIn);
   }
 }
 
@@ -223,10 +141,8 @@ TEST_F(TwoSlitTest, StepsFollowTheirSequencesAndBeepAtTheLimits) {
     const int64_t start = ToExperiment();
     const int n = static_cast<int>(std::string(c.keys).size());
     ASSERT_EQ(static_cast<int>(c.values.size()), n);
-    for (int k = 0; k < n; ++k)
-      HeadlessKeysAt(start + (k + 1) * kStepGap, std::string(1, c.keys[k]));
-    HeadlessStopAt(start + (n + 1) * kStepGap);
-    EXPECT_FALSE(RunTopic());
+    ScheduleKeys(c.keys, kStepGap, start);
+    EXPECT_FALSE(RunTopic(TwoSlitTopic));
     const int other = c.row == kWavelengthRow ? kSpacingRow : kWavelengthRow;
     EXPECT_EQ(ReadoutBefore(kWavelengthRow, start + kStepGap), 12);
     EXPECT_EQ(ReadoutBefore(kSpacingRow, start + kStepGap), 30);
@@ -278,7 +194,7 @@ TEST_F(TwoSlitTest, KeysAndButtonsChooseTheirStep) {
     const int64_t t = ToExperiment() + kStepGap;
     Schedule(t, c.input);
     HeadlessStopAt(t + kStepGap);
-    EXPECT_FALSE(RunTopic());
+    EXPECT_FALSE(RunTopic(TwoSlitTopic));
     EXPECT_EQ(ReadoutBefore(kWavelengthRow, t + kStepGap), c.wavelength);
     EXPECT_EQ(ReadoutBefore(kSpacingRow, t + kStepGap), c.spacing);
     EXPECT_EQ(TonesIn(100, t, t + kStepGap), c.click_low ? 1 : 0);
@@ -303,7 +219,7 @@ TEST_F(TwoSlitTest, QuitLeavesWithKeypadDigitsBackOn) {
     Schedule(t, Char('.'));
     Schedule(t + kStepGap, c.input);
     HeadlessStopAt(t + 2 * kStepGap);
-    ASSERT_TRUE(RunTopic());
+    ASSERT_TRUE(RunTopic(TwoSlitTopic));
     EXPECT_EQ(CmdKey, ' ');
     EXPECT_TRUE(KeypadDigits);
     EXPECT_EQ(ReadoutBefore(kWavelengthRow, t + 2 * kStepGap), 14);
@@ -320,10 +236,10 @@ TEST_F(TwoSlitTest, EachVisitStartsFromTheStartValues) {
   const int64_t again = t + 4 * kStepGap;
   for (int k = 1; k <= 5; ++k) HeadlessKeysAt(again + k * kPageGap, ".");
   HeadlessStopAt(again + 6 * kPageGap);
-  ASSERT_TRUE(RunTopic());
+  ASSERT_TRUE(RunTopic(TwoSlitTopic));
   ASSERT_EQ(ReadoutBefore(kWavelengthRow, t + 3 * kStepGap), 14);
   ASSERT_EQ(ReadoutBefore(kSpacingRow, t + 3 * kStepGap), 37);
-  EXPECT_FALSE(RunTopic());
+  EXPECT_FALSE(RunTopic(TwoSlitTopic));
   const int64_t shown = again + 5 * kPageGap, end = shown + kPageGap;
   EXPECT_EQ(PageIn(shown, end), 6);
   EXPECT_EQ(ReadoutBefore(kWavelengthRow, end), 12);
@@ -379,11 +295,8 @@ TEST_F(TwoSlitTest, BrightFringesLieAtMultiplesOfTheFringeSpacing) {
     SetUp();
     const int64_t start = ToExperiment();
     const std::string keys = c.keys;
-    for (size_t k = 0; k < keys.size(); ++k)
-      HeadlessKeysAt(start + (k + 1) * kStepGap, std::string(1, keys[k]));
-    HeadlessStopAt(start + (keys.size() + 1) * kStepGap);
-    EXPECT_FALSE(RunTopic());
-    const int64_t end = start + (keys.size() + 1) * kStepGap;
+    const int64_t end = ScheduleKeys(keys, kStepGap, start);
+    EXPECT_FALSE(RunTopic(TwoSlitTopic));
     ASSERT_EQ(ReadoutBefore(kWavelengthRow, end), c.wavelength);
     ASSERT_EQ(ReadoutBefore(kSpacingRow, end), c.spacing);
 

@@ -13,7 +13,7 @@
 #include <random>
 
 #include "platform/desktop/input.h"
-#include "platform/desktop/pacing.h"
+#include "platform/shared/pacing.h"
 #include "platform/desktop/speaker.h"
 #include "platform/desktop/timer.h"
 #include "platform/desktop/video.h"

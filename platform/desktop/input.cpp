@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/desktop/keymap.h"
+#include "platform/shared/keymap.h"
 #include "platform/desktop/video.h"
 #include "platform/frontend.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/desktop/timer.h"
-#include "platform/desktop/tone_queue.h"
+#include "platform/shared/tone_queue.h"
 
 namespace {
 

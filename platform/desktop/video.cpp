@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/frame.h"
-#include "platform/desktop/view.h"
+#include "platform/shared/frame.h"
+#include "platform/shared/view.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 

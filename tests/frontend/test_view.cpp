@@ -2,7 +2,7 @@
 // window coordinates to screen pixels and back.
 #include <gtest/gtest.h>
 
-#include "platform/desktop/view.h"
+#include "platform/shared/view.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Keyboard translation for the desktop window, kept free of the window
+// Keyboard translation for the windowed front ends, kept free of the window
 // library so that it can be tested alone. Physical keys are named by their
 // USB HID usage codes (the numbering the window library's scancodes follow);
 // printable characters come as typed text, already laid out by the system.

@@ -1,5 +1,5 @@
 // Keys and typed text into keyboard-buffer bytes.
-#include "platform/desktop/keymap.h"
+#include "platform/shared/keymap.h"
 
 #include "platform/cp437.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/desktop/tone_queue.h"
+#include "platform/shared/tone_queue.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Rendering the speaker's tone changes as a square wave.
-#include "platform/desktop/tone_queue.h"
+#include "platform/shared/tone_queue.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Deadlines of pauses and polls.
-#include "platform/desktop/pacing.h"
+#include "platform/shared/pacing.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The screen's place in the window.
-#include "platform/desktop/view.h"
+#include "platform/shared/view.h"
 
 #include <algorithm>
 

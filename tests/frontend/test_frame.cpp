@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/desktop/frame.h"
+#include "platform/shared/frame.h"
 
 namespace {
 

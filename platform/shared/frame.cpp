@@ -1,5 +1,5 @@
 // Changed boxes and scaling into the window's pixels.
-#include "platform/desktop/frame.h"
+#include "platform/shared/frame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/desktop/pacing.h"
+#include "platform/shared/pacing.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/keymap.h"
+#include "platform/shared/keymap.h"
 
 namespace {
 

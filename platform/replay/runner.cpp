@@ -20,6 +20,7 @@
 #include "platform/replay/script.h"
 #include "platform/replay/trace.h"
 #include "platform/screen.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -100,6 +101,20 @@ void Shot(const std::string& file) {
   }
 }
 
+// The screen's text as it stands, one line of UTF-8 a text line.
+void Text(const std::string& file) {
+  const std::string text = ScreenTextUtf8();
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  const int error = errno;
+  if (f != nullptr && std::fclose(f) != 0) ok = false;
+  if (!ok) {
+    Say(file + ": cannot write: " + std::strerror(error != 0 ? error : EIO));
+    g_write_failed = true;
+    throw FrontEndStop{};
+  }
+}
+
 void ExpectExit(const ScriptLine& line) {
   std::string where = g_script_name + ":" + std::to_string(line.line) + ": ";
   if (!HeadlessProgramEnded()) {
@@ -148,6 +163,9 @@ void CarryOut(size_t i) {
       break;
     case ScriptCommand::kShot:
       Shot(line.file);
+      break;
+    case ScriptCommand::kText:
+      Text(line.file);
       break;
     case ScriptCommand::kExpectExit:
       ExpectExit(line);

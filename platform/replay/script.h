@@ -17,6 +17,7 @@ enum class ScriptCommand {
   kHold,        // `hold left|right X Y MS`
   kWait,        // `wait MS`
   kShot,        // `shot FILE`
+  kText,        // `text FILE`
   kExpectExit,  // `expect-exit CODE`
 };
 
@@ -28,7 +29,7 @@ struct ScriptLine {
   int button = 0;    // 1 left, 2 right
   int64_t x = 0, y = 0;
   int64_t ms = 0;    // kWait, kHold
-  std::string file;  // kShot
+  std::string file;  // kShot, kText
   int code = 0;      // kExpectExit
 };
 

@@ -217,15 +217,19 @@ void Settle() {
 }
 
 // The reading of a line's pieces, sorted left to right.
-std::string JoinLine(std::vector<const Piece*>& pieces, int anchor_top, int anchor_h) {
+std::string JoinLine(std::vector<const Piece*>& pieces) {
   std::stable_sort(pieces.begin(), pieces.end(), [](const Piece* a, const Piece* b) { return a->x < b->x; });
   std::string out;
   int64_t right = 0;
   bool first = true;
+  const Piece* before = nullptr;
   for (const Piece* p : pieces) {
     std::string text = p->text;
-    // A small o raised above the line is the degree sign of "90~o".
-    if (text == "o" && p->h <= anchor_h && p->y <= anchor_top - kApart) text = "\xC2\xB0";
+    // A small o raised above the text before it is the degree sign of "90~o".
+    if (text == "o" && before != nullptr && p->h <= before->h && p->y <= before->y - kApart) {
+      text = "\xC2\xB0";
+    }
+    before = p;
     if (!first && p->x - right > kApart && !out.empty() && out.back() != ' ' && text.front() != ' ') {
       out += ' ';
     }
@@ -358,7 +362,7 @@ std::vector<std::string> ScreenTextLines() {
   Settle();
   // Pieces at the same top and height go together; the largest groups found
   // the lines, and smaller ones (a raised or dropped character) join the
-  // line whose band holds most of their height.
+  // line with a group that shares most of their height.
   std::map<std::pair<int, int>, std::vector<const Piece*>> groups;
   for (const Piece& p : g_pieces) {
     if (p.alive) groups[{p.y, p.h}].push_back(&p);
@@ -366,8 +370,12 @@ std::vector<std::string> ScreenTextLines() {
   std::vector<std::pair<std::pair<int, int>, std::vector<const Piece*>>> order(groups.begin(), groups.end());
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
-  struct Line {
+  struct Band {
     int top, h;
+  };
+  struct Line {
+    int top;  // of the group that founded it
+    std::vector<Band> bands;
     std::vector<const Piece*> pieces;
   };
   std::vector<Line> lines;
@@ -376,22 +384,25 @@ std::vector<std::string> ScreenTextLines() {
     Line* best = nullptr;
     int best_common = 0;
     for (Line& line : lines) {
-      const int common = std::min(top + h, line.top + line.h) - std::max(top, line.top);
-      if (2 * common > std::min(h, line.h) && common > best_common) {
-        best = &line;
-        best_common = common;
+      for (const Band& band : line.bands) {
+        const int common = std::min(top + h, band.top + band.h) - std::max(top, band.top);
+        if (2 * common > std::min(h, band.h) && common > best_common) {
+          best = &line;
+          best_common = common;
+        }
       }
     }
     if (best == nullptr) {
-      lines.push_back({top, h, {}});
+      lines.push_back({top, {}, {}});
       best = &lines.back();
     }
+    best->bands.push_back({top, h});
     best->pieces.insert(best->pieces.end(), members.begin(), members.end());
   }
   std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
   std::vector<std::string> out;
   for (Line& line : lines) {
-    std::string text = JoinLine(line.pieces, line.top, line.h);
+    std::string text = JoinLine(line.pieces);
     if (!text.empty()) out.push_back(std::move(text));
   }
   return out;

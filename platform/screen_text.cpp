@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCellW = 64;
+constexpr int kCellW = 16;
 constexpr int kCellH = 16;
 constexpr int kCols = kScreenWidth / kCellW;
 constexpr int kRows = kScreenHeight / kCellH;
@@ -46,11 +46,24 @@ struct SavedImage {
 };
 
 std::vector<Piece> g_pieces;
-std::vector<uint32_t> g_cells[kRows][kCols];
+// A piece as a cell lists it: its box, one pixel wider for a bold copy still
+// to come, kept beside the index so that a search reads only the cell's own
+// memory and looks at the piece itself only when the boxes meet.
+struct Entry {
+  int x, y, w, h;
+  uint32_t index;
+};
+std::vector<Entry> g_cells[kRows][kCols];
 size_t g_dead = 0;
 long g_last = -1;  // the piece added last, which a bold copy may follow
 uint64_t g_version = 0;
-bool g_recheck = false;  // a flood fill has run since the last look
+bool g_recheck = false;
+// The last outtext as it was called, to know its bold copy at once.
+struct LastOut {
+  int x, y, color, font, size, horiz, vert;
+  std::string raw;
+};
+LastOut g_last_out;  // a flood fill has run since the last look
 std::vector<SavedImage> g_saved;
 
 int64_t Area(const Piece& p) { return int64_t{p.w} * p.h; }
@@ -83,15 +96,16 @@ CellRange Cells(int64_t x, int64_t y, int64_t w, int64_t h) {
           row(std::max<int64_t>(y + h - 1, 0))};
 }
 
-// Calls f(index) for every live piece listed in the cells the box touches
-// (a piece may come more than once).
+// Calls f(index) for every live piece whose listed box meets the box
+// (x, y, w, h) (a piece may come more than once).
 template <typename F>
 void ForNear(int64_t x, int64_t y, int64_t w, int64_t h, F f) {
   const CellRange r = Cells(x, y, w, h);
   for (int row = r.r0; row <= r.r1; ++row) {
     for (int col = r.c0; col <= r.c1; ++col) {
-      for (uint32_t i : g_cells[row][col]) {
-        if (g_pieces[i].alive) f(i);
+      for (const Entry& e : g_cells[row][col]) {
+        if (e.x >= x + w || e.y >= y + h || e.x + e.w <= x || e.y + e.h <= y) continue;
+        if (g_pieces[e.index].alive) f(e.index);
       }
     }
   }
@@ -101,7 +115,7 @@ void Register(uint32_t i) {
   const Piece& p = g_pieces[i];
   const CellRange r = Cells(p.x, p.y, p.w, p.h);
   for (int row = r.r0; row <= r.r1; ++row) {
-    for (int col = r.c0; col <= r.c1; ++col) g_cells[row][col].push_back(i);
+    for (int col = r.c0; col <= r.c1; ++col) g_cells[row][col].push_back({p.x, p.y, p.w + 1, p.h, i});
   }
 }
 
@@ -145,7 +159,10 @@ void RemoveCovered(int x, int y, int w, int h) {
 }
 
 void Add(int x, int y, int w, int h, int color, std::string text) {
-  if (OffScreen(x, y, w, h)) return;
+  if (OffScreen(x, y, w, h)) {
+    g_last = -1;
+    return;
+  }
   if (g_last >= 0) {
     Piece& last = g_pieces[static_cast<size_t>(g_last)];
     // The second copy of a bold character, one pixel to the right of the first.
@@ -153,7 +170,7 @@ void Add(int x, int y, int w, int h, int color, std::string text) {
         color == last.color && text == last.text) {
       last.w += 1;
       last.merged = true;
-      ++g_version;
+        ++g_version;
       return;
     }
   }
@@ -182,18 +199,29 @@ void Place(int x, int y, int w, int h, std::string text) {
   }
 }
 
+// A hash of the pixels, eight at a time, to tell an image from another put in the same buffer.
 uint64_t Hash(const uint8_t* data, size_t n) {
-  uint64_t h = 1469598103934665603ull;
-  for (size_t i = 0; i < n; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ data[i]) * 0x100000001B3ull;
   return h;
 }
 
-// The width, height and pixel hash of an image buffer.
-void ImageKey(const void* buffer, int* width, int* height, uint64_t* hash) {
+// The width and height of an image buffer.
+void ImageSize(const void* buffer, int* width, int* height) {
   const auto* in = static_cast<const uint8_t*>(buffer);
   *width = in[0] | (in[1] << 8);
   *height = in[2] | (in[3] << 8);
-  *hash = Hash(in + 4, static_cast<size_t>(*width) * static_cast<size_t>(*height));
+}
+
+uint64_t ImageHash(const void* buffer, int width, int height) {
+  return Hash(static_cast<const uint8_t*>(buffer) + 4, static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
 // After a flood fill: a piece of which no pixel of its colour is left was
@@ -251,6 +279,19 @@ void ScreenTextOut(int x, int y, const char* text) {
   if (text == nullptr || *text == '\0') return;
   textsettingstype s;
   gettextsettings(&s);
+  const int color = getcolor();
+  // The second copy of bold text, told apart before any measuring: half of all text drawn.
+  const LastOut& l = g_last_out;
+  if (g_last >= 0 && !g_pieces[static_cast<size_t>(g_last)].merged && x == l.x + 1 && y == l.y &&
+      color == l.color && s.font == l.font && s.charsize == l.size && s.horiz == l.horiz &&
+      s.vert == l.vert && l.raw == text) {
+    Piece& last = g_pieces[static_cast<size_t>(g_last)];
+    last.w += 1;
+    last.merged = true;
+    ++g_version;
+    return;
+  }
+  g_last_out = {x, y, color, s.font, s.charsize, s.horiz, s.vert, text};
   const int w = textwidth(text), h = textheight(text);
   // The same justification as the drawing.
   if (s.horiz == CENTER_TEXT) x -= w / 2;
@@ -308,11 +349,13 @@ void ScreenTextSaveImage(int left, int top, int right, int bottom, const void* b
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   SavedImage saved{buffer, left, top, 0, 0, 0, {}};
-  ImageKey(buffer, &saved.width, &saved.height, &saved.hash);
+  ImageSize(buffer, &saved.width, &saved.height);
   for (const Piece& p : g_pieces) {
     if (p.alive && MostlyIn(p, left, top, saved.width, saved.height)) saved.pieces.push_back(p);
   }
   std::erase_if(g_saved, [&](const SavedImage& s) { return s.buffer == buffer; });
+  if (saved.pieces.empty()) return;  // nothing to bring back
+  saved.hash = ImageHash(buffer, saved.width, saved.height);
   if (g_saved.size() >= kMaxSaved) g_saved.erase(g_saved.begin());
   g_saved.push_back(std::move(saved));
 }
@@ -321,13 +364,13 @@ void ScreenTextPutImage(int left, int top, const void* buffer, int op) {
   Settle();
   if (buffer == nullptr) return;
   int width, height;
-  uint64_t hash;
-  ImageKey(buffer, &width, &height, &hash);
+  ImageSize(buffer, &width, &height);
   if (width == 0 || height == 0) return;
   ScreenTextCover(left, top, left + width - 1, top + height - 1);
   if (op != COPY_PUT) return;  // combined, the image shows no text of its own
   for (const SavedImage& s : g_saved) {
-    if (s.buffer != buffer || s.width != width || s.height != height || s.hash != hash) continue;
+    if (s.buffer != buffer || s.width != width || s.height != height) continue;
+    if (s.hash != ImageHash(buffer, width, height)) return;
     for (const Piece& p : s.pieces) {
       g_last = -1;
       Add(p.x - s.left + left, p.y - s.top + top, p.w, p.h, p.color, p.text);

@@ -233,6 +233,13 @@ const Case kCases[] = {
        fillellipse(115, 110, 48, 48);
      },
      {"label"}},
+    {"text off the screen is not read, nor its bold copy as another's",
+     [] {
+       Bold(8, 33, "a");
+       Bold(-40, 33, "a");
+       Bold(8, 500, "b");
+     },
+     {"a"}},
     {"clearing the screen empties the model",
      [] {
        Bold(8, 33, "page one");

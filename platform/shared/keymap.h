@@ -37,6 +37,7 @@ inline constexpr int kA = 4;
 // Modifier state that a key press depends on.
 inline constexpr int kModNumLock = 1;
 inline constexpr int kModAlt = 2;
+inline constexpr int kModCtrl = 4;
 
 struct KeyPress {
   int count = 0;           // bytes for the keyboard buffer: 0, 1, or 2 (0 and a scan code)
@@ -47,6 +48,10 @@ struct KeyPress {
 // What a key going down gives. Keys that type a character give nothing
 // here: their character arrives as text.
 KeyPress MapKeyPress(int usage, int modifiers);
+
+// True for Ctrl+C: `key` is the character the key types in the keyboard's
+// layout (c or C). It copies the screen's text and is not given to the program.
+bool CopiesScreenText(char32_t key, int modifiers);
 
 // Typed text (UTF-8) as code page 437 bytes; a character code page 437 has
 // no place for is left out, and so are control characters.

@@ -120,9 +120,11 @@ TEST(Wav, ASquareWaveOfTheTonesPeriodThatKeepsItsPhase) {
   auto render = [&](const std::vector<std::pair<int64_t, int>>& tones, int64_t end) {
     WavFile wav;
     std::string path = (dir / "s.wav").string();
-    EXPECT_TRUE(wav.Open(path));
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    EXPECT_TRUE(f && wav.Open(f));
     for (auto [t, hz] : tones) wav.Tone(t, hz);
     EXPECT_TRUE(wav.Finish(end));
+    if (f) std::fclose(f);
     return replay_test::ReadAll(path);
   };
   // 441 Hz is 100 samples a cycle: 50 high, 50 low.

@@ -128,15 +128,15 @@ TEST(Script, GoodLinesGetTheirDueTimesAndArguments) {
     EXPECT_EQ(s.lines[i].command, want[i].command) << i;
   }
   EXPECT_EQ(s.end, 550);
-  EXPECT_EQ(s.lines[0].keys, "a");
-  EXPECT_EQ(s.lines[2].keys, std::string("\0\x48", 2));
-  EXPECT_EQ(s.lines[3].keys, "x\"y\\ z");
+  EXPECT_EQ(s.lines[0].arg, "a");
+  EXPECT_EQ(s.lines[2].arg, std::string("\0\x48", 2));
+  EXPECT_EQ(s.lines[3].arg, "x\"y\\ z");
   EXPECT_EQ(s.lines[4].button, 2);
   EXPECT_EQ(s.lines[4].x, -5);
   EXPECT_EQ(s.lines[4].y, 600);
   EXPECT_EQ(s.lines[5].button, 1);
   EXPECT_EQ(s.lines[5].ms, 400);
-  EXPECT_EQ(s.lines[11].file, "a b.png");
+  EXPECT_EQ(s.lines[11].arg, "a b.png");
   EXPECT_EQ(s.lines[12].code, 1);
 }
 
@@ -157,8 +157,8 @@ TEST(Script, KeyNamesGiveTheirCharacters) {
   // A double quote on its own opens a string; quoted, it is a key.
   Script s = ParseScript("key \"\\\"\"\nkey \\\n", "x");
   ASSERT_EQ(s.error, "");
-  EXPECT_EQ(s.lines[0].keys, "\"");
-  EXPECT_EQ(s.lines[1].keys, "\\");
+  EXPECT_EQ(s.lines[0].arg, "\"");
+  EXPECT_EQ(s.lines[1].arg, "\\");
 }
 
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoLines) {

@@ -162,6 +162,23 @@ TEST(Runner, ATraceIntoAPipeThatClosesEndsWithAMessage) {
   EXPECT_EQ(replay_test::ReadAll(dir / "stderr.txt"), "/dev/stdout: cannot write: Broken pipe\n");
 }
 
+TEST(Runner, ARunEndedByASignalLeavesTheOldFilesAndNoTemporaryOnes) {
+  auto dir = replay_test::ScratchDir();
+  std::ofstream(dir / "script.txt") << "wait 40000000\n";
+  std::ofstream(dir / "keep.txt") << "before\n";
+  const std::string command = "cd " + replay_test::Quote(dir.string()) + " && { " +
+                              replay_test::Quote(LUMARIS_REPLAY_EXE) +
+                              " --max-seconds 60 --trace keep.txt --wav w.wav script.txt 2> /dev/null &"
+                              " sleep 0.5; kill -INT $!; wait $!; echo $? > status.txt; }";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(replay_test::ReadAll(dir / "status.txt"), "130\n");  // ended by SIGINT
+  EXPECT_EQ(replay_test::ReadAll(dir / "keep.txt"), "before\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "w.wav"));
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+  }
+}
+
 // What a run leaves under each file name, refused, stopped or gone well.
 enum class After {
   kAbsent,  // no file of that name

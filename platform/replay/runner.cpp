@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -144,7 +143,7 @@ void CarryOut(size_t i) {
   const ScriptLine& line = g_script.lines[i];
   switch (line.command) {
     case ScriptCommand::kKey:
-      PutKeys(std::string(line.arg));
+      PutKeys(line.arg);
       break;
     case ScriptCommand::kMove:
       Move(line.x, line.y);
@@ -257,7 +256,7 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
 
 // A named output of the run, for the checks below.
 struct Named {
-  std::string what;  // "--trace", "script.txt:12"
+  std::string what;  // the option that names it: "--trace"
   std::string file;
 };
 

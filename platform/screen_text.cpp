@@ -4,8 +4,8 @@
 // (a bar, a fill, an image put back, text drawn in colour 0 to erase) takes
 // the pieces it hides away, so the model says what the screen shows.
 //
-// Pieces are kept in drawing order and found through a coarse grid of the
-// screen, so that adding a character or clearing a readout box looks only at
+// Pieces are kept in drawing order and found through a grid of 16 x 16-pixel
+// cells, so that adding a character or clearing a readout box looks only at
 // its neighbours: the model costs a few comparisons per character drawn.
 #include "platform/screen_text.h"
 
@@ -57,14 +57,15 @@ std::vector<Entry> g_cells[kRows][kCols];
 size_t g_dead = 0;
 long g_last = -1;  // the piece added last, which a bold copy may follow
 uint64_t g_version = 0;
-bool g_recheck = false;
+bool g_recheck = false;  // a flood fill has run since the last look
+std::vector<SavedImage> g_saved;
+
 // The last outtext as it was called, to know its bold copy at once.
 struct LastOut {
   int x, y, color, font, size, horiz, vert;
   std::string raw;
 };
-LastOut g_last_out;  // a flood fill has run since the last look
-std::vector<SavedImage> g_saved;
+LastOut g_last_out;
 
 int64_t Area(const Piece& p) { return int64_t{p.w} * p.h; }
 
@@ -90,10 +91,14 @@ struct CellRange {
 };
 
 CellRange Cells(int64_t x, int64_t y, int64_t w, int64_t h) {
-  auto col = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v / kCellW, 0, kCols - 1)); };
-  auto row = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v / kCellH, 0, kRows - 1)); };
-  return {col(std::max<int64_t>(x, 0)), col(std::max<int64_t>(x + w, 0)), row(std::max<int64_t>(y, 0)),
-          row(std::max<int64_t>(y + h - 1, 0))};
+  auto col = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v / kCellW, 0, kCols - 1));
+  };
+  auto row = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v / kCellH, 0, kRows - 1));
+  };
+  return {col(std::max<int64_t>(x, 0)), col(std::max<int64_t>(x + w, 0)),
+          row(std::max<int64_t>(y, 0)), row(std::max<int64_t>(y + h - 1, 0))};
 }
 
 // Calls f(index) for every live piece whose listed box meets the box
@@ -115,7 +120,8 @@ void Register(uint32_t i) {
   const Piece& p = g_pieces[i];
   const CellRange r = Cells(p.x, p.y, p.w, p.h);
   for (int row = r.r0; row <= r.r1; ++row) {
-    for (int col = r.c0; col <= r.c1; ++col) g_cells[row][col].push_back({p.x, p.y, p.w + 1, p.h, i});
+    for (int col = r.c0; col <= r.c1; ++col)
+      g_cells[row][col].push_back({p.x, p.y, p.w + 1, p.h, i});
   }
 }
 
@@ -170,7 +176,7 @@ void Add(int x, int y, int w, int h, int color, std::string text) {
         color == last.color && text == last.text) {
       last.w += 1;
       last.merged = true;
-        ++g_version;
+      ++g_version;
       return;
     }
   }
@@ -221,7 +227,8 @@ void ImageSize(const void* buffer, int* width, int* height) {
 }
 
 uint64_t ImageHash(const void* buffer, int width, int height) {
-  return Hash(static_cast<const uint8_t*>(buffer) + 4, static_cast<size_t>(width) * static_cast<size_t>(height));
+  return Hash(static_cast<const uint8_t*>(buffer) + 4,
+              static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
 // After a flood fill: a piece of which no pixel of its colour is left was
@@ -246,7 +253,8 @@ void Settle() {
 
 // The reading of a line's pieces, sorted left to right.
 std::string JoinLine(std::vector<const Piece*>& pieces) {
-  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece* a, const Piece* b) { return a->x < b->x; });
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const Piece* a, const Piece* b) { return a->x < b->x; });
   std::string out;
   int64_t right = 0;
   bool first = true;
@@ -258,7 +266,8 @@ std::string JoinLine(std::vector<const Piece*>& pieces) {
       text = "\xC2\xB0";
     }
     before = p;
-    if (!first && p->x - right > kApart && !out.empty() && out.back() != ' ' && text.front() != ' ') {
+    if (!first && p->x - right > kApart && !out.empty() && out.back() != ' ' &&
+        text.front() != ' ') {
       out += ' ';
     }
     out += text;
@@ -333,8 +342,8 @@ void ScreenTextCoverEllipse(int x, int y, int xradius, int yradius) {
   Settle();
   if (xradius <= 0 || yradius <= 0) return;
   const double a = xradius, b = yradius;
-  ForNear(int64_t{x} - xradius, int64_t{y} - yradius, 2 * int64_t{xradius} + 1, 2 * int64_t{yradius} + 1,
-          [&](uint32_t i) {
+  ForNear(int64_t{x} - xradius, int64_t{y} - yradius, 2 * int64_t{xradius} + 1,
+          2 * int64_t{yradius} + 1, [&](uint32_t i) {
             const Piece& p = g_pieces[i];
             const double dx = (p.x + p.w / 2.0 - x) / a, dy = (p.y + p.h / 2.0 - y) / b;
             if (dx * dx + dy * dy < 1) Remove(i);
@@ -410,7 +419,8 @@ std::vector<std::string> ScreenTextLines() {
   for (const Piece& p : g_pieces) {
     if (p.alive) groups[{p.y, p.h}].push_back(&p);
   }
-  std::vector<std::pair<std::pair<int, int>, std::vector<const Piece*>>> order(groups.begin(), groups.end());
+  std::vector<std::pair<std::pair<int, int>, std::vector<const Piece*>>> order(groups.begin(),
+                                                                               groups.end());
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
   struct Band {
@@ -442,7 +452,8 @@ std::vector<std::string> ScreenTextLines() {
     best->bands.push_back({top, h});
     best->pieces.insert(best->pieces.end(), members.begin(), members.end());
   }
-  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const Line& a, const Line& b) { return a.top < b.top; });
   std::vector<std::string> out;
   for (Line& line : lines) {
     std::string text = JoinLine(line.pieces);

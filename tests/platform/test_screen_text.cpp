@@ -72,8 +72,14 @@ const Case kCases[] = {
        BoldShifted("1", 6);
        BoldHere(")");
      },
-     {"n1 sin (\xCE\xB8" "1)"}},
-    {"a raised o is the degree sign", [] { Bold(8, 33, "90"); BoldShifted("o", -6); }, {"90\xC2\xB0"}},
+     {"n1 sin (\xCE\xB8"
+      "1)"}},
+    {"a raised o is the degree sign",
+     [] {
+       Bold(8, 33, "90");
+       BoldShifted("o", -6);
+     },
+     {"90\xC2\xB0"}},
     {"a raised -1 follows its function",
      [] {
        Bold(8, 33, "sin");
@@ -82,7 +88,9 @@ const Case kCases[] = {
        BoldHere(" x");
      },
      {"sin-1 x"}},
-    {"code page symbols as Unicode", [] { Bold(8, 33, "d \xF7 2 \xF8"); }, {"d \xE2\x89\x88 2 \xC2\xB0"}},
+    {"code page symbols as Unicode",
+     [] { Bold(8, 33, "d \xF7 2 \xF8"); },
+     {"d \xE2\x89\x88 2 \xC2\xB0"}},
     {"a symbol drawn with lines in its place",
      [] {
        Bold(8, 33, "m ");

@@ -10,6 +10,7 @@
 #include "platform/screen_text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -66,6 +67,8 @@ struct LastOut {
   std::string raw;
 };
 LastOut g_last_out;
+
+int Clamp(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 int64_t Area(const Piece& p) { return int64_t{p.w} * p.h; }
 
@@ -291,9 +294,9 @@ void ScreenTextOut(int x, int y, const char* text) {
   const int color = getcolor();
   // The second copy of bold text, told apart before any measuring: half of all text drawn.
   const LastOut& l = g_last_out;
-  if (g_last >= 0 && !g_pieces[static_cast<size_t>(g_last)].merged && x == l.x + 1 && y == l.y &&
-      color == l.color && s.font == l.font && s.charsize == l.size && s.horiz == l.horiz &&
-      s.vert == l.vert && l.raw == text) {
+  if (g_last >= 0 && !g_pieces[static_cast<size_t>(g_last)].merged && x == int64_t{l.x} + 1 &&
+      y == l.y && color == l.color && s.font == l.font && s.charsize == l.size &&
+      s.horiz == l.horiz && s.vert == l.vert && l.raw == text) {
     Piece& last = g_pieces[static_cast<size_t>(g_last)];
     last.w += 1;
     last.merged = true;
@@ -303,16 +306,21 @@ void ScreenTextOut(int x, int y, const char* text) {
   g_last_out = {x, y, color, s.font, s.charsize, s.horiz, s.vert, text};
   const int w = textwidth(text), h = textheight(text);
   // The same justification as the drawing.
-  if (s.horiz == CENTER_TEXT) x -= w / 2;
-  if (s.horiz == RIGHT_TEXT) x -= w;
-  if (s.vert == 1) y -= h / 2;
-  if (s.vert == BOTTOM_TEXT) y -= h;
+  int64_t left = x, top = y;
+  if (s.horiz == CENTER_TEXT) left -= w / 2;
+  if (s.horiz == RIGHT_TEXT) left -= w;
+  if (s.vert == 1) top -= h / 2;
+  if (s.vert == BOTTOM_TEXT) top -= h;
+  if (OffScreen(left, top, w, h)) {
+    g_last = -1;
+    return;
+  }
   std::string utf8;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
     // The lessons write the angle theta as 233, the code page's capital: it reads as small theta.
     AppendUtf8(utf8, *p == 0xE9 ? U'\u03B8' : Cp437ToUnicode(*p));
   }
-  Place(x, y, w, h, std::move(utf8));
+  Place(static_cast<int>(left), static_cast<int>(top), w, h, std::move(utf8));
 }
 
 void NoteSymbol(int x, int y, int width, int height, const char* utf8) {
@@ -375,7 +383,7 @@ void ScreenTextPutImage(int left, int top, const void* buffer, int op) {
   int width, height;
   ImageSize(buffer, &width, &height);
   if (width == 0 || height == 0) return;
-  ScreenTextCover(left, top, left + width - 1, top + height - 1);
+  ScreenTextCover(left, top, Clamp(int64_t{left} + width - 1), Clamp(int64_t{top} + height - 1));
   if (op != COPY_PUT) return;  // combined, the image shows no text of its own
   for (const SavedImage& s : g_saved) {
     if (s.buffer != buffer || s.width != width || s.height != height) continue;

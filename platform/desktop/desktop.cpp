@@ -55,6 +55,7 @@ void Wait(WaitKind kind, int ms) {
   }
   int64_t now = NowUs();
   bool queued = Pump(now);
+  if (queued) g_pacer.InputCame();
   int64_t until;
   if (kind == WaitKind::kPause) {
     until = g_pacer.PauseUntil(now, ms);
@@ -72,6 +73,7 @@ void Wait(WaitKind kind, int ms) {
     if (now >= until) return;
     SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue()}), VideoAvailable());
     queued = Pump(NowUs());
+    if (queued) g_pacer.InputCame();
   }
 }
 

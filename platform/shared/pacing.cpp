@@ -22,6 +22,14 @@ int64_t Pacer::PollUntil(int64_t now, bool screen_changed) {
   return slot;
 }
 
-void Pacer::PollWoke(int64_t now) { poll_slot_ = now; }
+void Pacer::PollWoke(int64_t now) {
+  poll_slot_ = now;
+  InputCame();
+}
+
+// Input ends the slow pace at once: the program answers it with more polls
+// (a second character, the pointer queue) before it draws anything, and
+// none of those may wait a still screen's long interval.
+void Pacer::InputCame() { still_ = 0; }
 
 void Pacer::ChargePointerEvent() { charge_ = std::min(charge_ + 1, kMaxCharge); }

@@ -16,7 +16,8 @@
 //
 // A screen that has not changed over kStillPolls empty polls is only
 // waiting for input: its polls then wait kStillEvery (input still ends them
-// at once), so that waiting costs almost no processor time.
+// at once), so that waiting costs almost no processor time. Input that
+// ends a poll's wait brings the quick pace back at once.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +35,12 @@ class Pacer {
   // When an empty poll asked for at `now` ends, unless input comes first;
   // `screen_changed`: the screen changed since the previous poll.
   int64_t PollUntil(int64_t now, bool screen_changed);
-  // Input came at `now`, before the poll's time was up.
+  // Input came at `now`, before the poll's time was up; the quick pace
+  // resumes.
   void PollWoke(int64_t now);
+  // Input was queued for the program (during a pause, say): the quick pace
+  // resumes.
+  void InputCame();
   // A pointer event was queued, which some poll will take without waiting.
   void ChargePointerEvent();
 

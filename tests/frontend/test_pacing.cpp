@@ -106,6 +106,29 @@ TEST(Pacing, PollsOnAStillScreenWaitLonger) {
   EXPECT_LE(now - before, Pacer::kStillEvery);
 }
 
+TEST(Pacing, InputEndsTheSlowPaceAtOnce) {
+  // A key wakes a still screen's poll (or comes during a pause); the
+  // program's next polls, before it has drawn anything, keep the quick pace.
+  for (bool during_pause : {false, true}) {
+    Pacer pacer;
+    int64_t now = 0;
+    for (int i = 0; i < 3 * Pacer::kStillPolls; ++i) now = pacer.PollUntil(now, false);
+    const int64_t until = pacer.PollUntil(now, false);
+    ASSERT_EQ(until - now, Pacer::kStillEvery) << "the screen is still";
+    if (during_pause) {
+      now = pacer.PauseUntil(until, 50);  // the key comes during the pause
+      pacer.InputCame();
+    } else {
+      now += 30000;  // the key comes 30 ms into the wait
+      pacer.PollWoke(now);
+    }
+    const int64_t key = now;
+    now = pacer.PollUntil(now, false);  // a second character?
+    now = pacer.PollUntil(now, false);  // the pointer queue
+    EXPECT_LE(now - key, 2 * Pacer::kPollEvery) << (during_pause ? "pause" : "poll");
+  }
+}
+
 TEST(Pacing, APollAfterBusyWorkDoesNotWait) {
   Pacer pacer;
   EXPECT_EQ(pacer.PollUntil(1000, true), 1000);

@@ -26,6 +26,7 @@ int64_t g_changes_at_poll = -1;  // VideoChanges() at the previous poll
 
 // Drains the window's events; true when input was queued for the program.
 bool Pump(int64_t now) {
+  const int keys = KeysWaiting();
   bool queued = false;
   if (VideoAvailable()) {
     SDL_Event event;
@@ -33,6 +34,11 @@ bool Pump(int64_t now) {
   }
   queued = InputTick(now) || queued;
   for (int n = InputTakePointerEvents(); n > 0; --n) g_pacer.ChargePointerEvent();
+  if (KeysWaiting() > keys) {
+    g_pacer.KeyCame();
+  } else if (queued) {
+    g_pacer.InputCame();
+  }
   if (VideoPresent(now) && !g_first_frame) {
     g_first_frame = true;
     // The sound device comes up once the first frame is out, so that it
@@ -55,10 +61,13 @@ void Wait(WaitKind kind, int ms) {
   }
   int64_t now = NowUs();
   bool queued = Pump(now);
-  if (queued) g_pacer.InputCame();
   int64_t until;
   if (kind == WaitKind::kPause) {
     until = g_pacer.PauseUntil(now, ms);
+  } else if (queued) {
+    // Input is there already: the poll finds it without waiting.
+    g_pacer.PollWoke(now);
+    return;
   } else {
     const int64_t changes = VideoChanges();
     until = g_pacer.PollUntil(now, changes != g_changes_at_poll);
@@ -73,7 +82,6 @@ void Wait(WaitKind kind, int ms) {
     if (now >= until) return;
     SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue()}), VideoAvailable());
     queued = Pump(NowUs());
-    if (queued) g_pacer.InputCame();
   }
 }
 

@@ -273,8 +273,22 @@ void VideoScreenToWindow(int x, int y, int* wx, int* wy) {
   ScreenToWindow(CentredView(out_w, out_h), win_w, win_h, out_w, out_h, x, y, wx, wy);
 }
 
-void VideoWarp(int wx, int wy) {
-  if (g.window) SDL_WarpMouseInWindow(g.window, wx, wy);
+bool VideoWarp(int wx, int wy) {
+  if (!g.window) return false;
+  // A point off every display cannot take the pointer: the window system
+  // leaves it at the screen's edge, and asking again for each motion that
+  // reports it there would spin (a window hanging below the screen's edge).
+  int x, y;
+  SDL_GetWindowPosition(g.window, &x, &y);
+  const SDL_Point at{x + wx, y + wy};
+  bool on_screen = false;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n && !on_screen; ++i) {
+    SDL_Rect bounds;
+    on_screen = SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&at, &bounds);
+  }
+  if (!on_screen) return false;
+  SDL_WarpMouseInWindow(g.window, wx, wy);
+  return true;
 }
 
 void VideoShutdown() {

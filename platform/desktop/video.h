@@ -34,7 +34,8 @@ bool VideoPointerOver();
 // Window coordinates to a screen pixel (clamped), and the middle of a pixel back.
 void VideoWindowToScreen(int wx, int wy, int* x, int* y);
 void VideoScreenToWindow(int x, int y, int* wx, int* wy);
-// Moves the system pointer to window coordinates.
-void VideoWarp(int wx, int wy);
+// Moves the system pointer to window coordinates, when that point lies on a
+// display; false (and nothing done) when it does not.
+bool VideoWarp(int wx, int wy);
 // Closes the window and the video system.
 void VideoShutdown();

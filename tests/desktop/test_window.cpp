@@ -498,6 +498,39 @@ TEST_F(WindowRun, PointerRangeResizeAndEscapeAtTheMainMenu) {
   EXPECT_EQ(code, 0);
 }
 
+TEST_F(WindowRun, AWindowHangingBelowTheScreenEdgeNeitherTrapsThePointerNorSpins) {
+  StartProgram(1024, 768);
+  if (HasFatalFailure()) return;
+  // Only the window's top 150 rows are on the screen. The main menu keeps
+  // the pointer below the lens (rows 190 and down), the placeholder pages
+  // near their QUIT (rows 286 and down): both ranges lie off the screen.
+  ASSERT_EQ(Xdo({"windowmove", id_, "0", "618"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const std::vector<std::pair<const char*, std::vector<std::string>>> screens = {
+      {"main menu", {}},
+      {"placeholder (RAY OPTICS, 5, 3)", {"1", "5", "3"}},
+  };
+  for (const auto& [name, keys] : screens) {
+    for (const auto& key : keys) {
+      ASSERT_EQ(Xdo({"type", key}), 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    // The pointer comes to rest at the screen's bottom edge, over the window.
+    ASSERT_EQ(Xdo({"mousemove", "300", "700", "mousemove", "300", "767"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A warp into the range cannot take there, so none is asked for: a small
+    // move up stays where it went (the processor time it cost when each
+    // motion asked for the warp again is in bench/desktop_bench.sh).
+    ASSERT_EQ(Xdo({"mousemove", "300", "760"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int x, y;
+    display_.Pointer(window_, &x, &y);
+    EXPECT_EQ(x, 300) << name;
+    EXPECT_EQ(y, 760 - 618) << name << ": the move up was pulled back";
+  }
+  EXPECT_TRUE(program_.Running());
+}
+
 TEST(DesktopNoScreen, WithoutAWindowSystemTheNoScreenMessageComesOnTheTerminal) {
   struct Case {
     const char* name;

@@ -205,7 +205,7 @@ void VideoLeaveGraphics() {
   g.shown = false;
 }
 
-bool VideoPresent(int64_t now_us) {
+bool VideoPresent(int64_t now_us, bool at_once) {
   if (!g.window || !g.active) return false;
   ApplyCursor();
   if (TakeScreenChanged()) {
@@ -213,7 +213,7 @@ bool VideoPresent(int64_t now_us) {
     ++g.changes;
   }
   if (!g.pending && !g.redraw) return false;
-  if (g.shown && now_us - g.last_frame < g.frame_every) return false;
+  if (g.shown && !at_once && now_us - g.last_frame < g.frame_every) return false;
   if (!g.shown) {
     // The window appears with its first frame, not as an empty black box.
     SDL_ShowWindow(g.window);

@@ -47,6 +47,8 @@ class Pacer {
   // A key was queued for the program: the quick pace resumes, and the next
   // kKeyPolls empty polls end at once.
   void KeyCame();
+  // The program is still reading the last key: it has not answered it yet.
+  bool ReadingKey() const { return free_polls_ > 0; }
   // A pointer event was queued, which some poll will take without waiting.
   void ChargePointerEvent();
 

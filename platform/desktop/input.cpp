@@ -70,6 +70,19 @@ bool QueueWaitingMove(int64_t now) {
   return ev.kind != kPointerNone;
 }
 
+// A window point for screen pixel (x, row) that maps back within rows top to
+// bottom: on a shrunk screen not every row has a point of its own.
+void KeptPoint(int x, int row, int top, int bottom, int* wx, int* wy) {
+  const int step = row <= top ? 1 : -1;
+  for (int r = row; r >= top && r <= bottom; r += step) {
+    VideoScreenToWindow(x, r, wx, wy);
+    int sx, sy;
+    VideoWindowToScreen(*wx, *wy, &sx, &sy);
+    if (sy >= top && sy <= bottom) return;
+  }
+  VideoScreenToWindow(x, row, wx, wy);
+}
+
 // The pointer is over the window at window coordinates (wx, wy).
 bool PointerAt(int wx, int wy, int64_t now, bool at_once) {
   int x, y;
@@ -84,7 +97,7 @@ bool PointerAt(int wx, int wy, int64_t now, bool at_once) {
     // warp that left the pointer where it was is not asked for again: the
     // window system refused it, and would refuse it for every motion.
     int kx, ky;
-    VideoScreenToWindow(x, kept, &kx, &ky);
+    KeptPoint(x, kept, top, bottom, &kx, &ky);
     const bool refused = w.asked && wx == w.from_x && wy == w.from_y && kx == w.to_x && ky == w.to_y;
     if (!refused && VideoWarp(kx, ky)) w = KeptWarp{true, wx, wy, kx, ky};
   }

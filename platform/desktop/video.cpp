@@ -101,12 +101,12 @@ void Probe() {
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     area = SDL_Rect{0, 0, kScreenWidth, kScreenHeight + kTitleBarRoom};
   }
-  const int scale = FitScale(area.w, area.h);
-  g.window = SDL_CreateWindow("LUMARIS DEMO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth * scale, kScreenHeight * scale,
+  int win_w, win_h;
+  StartSize(area.w, area.h, &win_w, &win_h);
+  g.window = SDL_CreateWindow("LUMARIS DEMO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w, win_h,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!g.window) return Refuse();
-  SDL_SetWindowMinimumSize(g.window, kScreenWidth, kScreenHeight);
+  SDL_SetWindowMinimumSize(g.window, kMinWindowW, kMinWindowH);
   if (!SDL_GetWindowSurface(g.window)) return Refuse();
   g.shown_pixels.assign(kScreenWidth * kScreenHeight, 0);
 
@@ -147,12 +147,22 @@ void Draw(bool full) {
   const View view = CentredView(surface->w, surface->h);
   if (full) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   Box sent;
-  if (surface->format->BytesPerPixel == 4) {
+  // Shrinking averages the four bytes of a pixel one by one: only for
+  // formats of 8 bits a channel.
+  const bool direct = surface->format->BytesPerPixel == 4 &&
+                      (view.w >= kScreenWidth || SDL_PIXELLAYOUT(surface->format->format) == SDL_PACKEDLAYOUT_8888);
+  if (direct) {
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    sent = ScaleInto(ScreenPixels(), colours, box, view.scale, view.left, view.top,
-                     static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    if (view.w < kScreenWidth) {
+      // A window smaller than the screen shows all of it, shrunk.
+      sent = ShrinkInto(ScreenPixels(), colours, box, view.w, view.h, view.left, view.top,
+                        static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    } else {
+      sent = ScaleInto(ScreenPixels(), colours, box, view.scale, view.left, view.top,
+                       static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
     // Another pixel format: through a 32-bit copy that the library converts.
@@ -164,6 +174,10 @@ void Draw(bool full) {
     SDL_Rect from{box.x, box.y, box.w, box.h};
     SDL_Rect to{view.left + box.x * view.scale, view.top + box.y * view.scale, box.w * view.scale,
                 box.h * view.scale};
+    if (view.w < kScreenWidth) {
+      from = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
+      to = SDL_Rect{view.left, view.top, view.w, view.h};
+    }
     SDL_BlitScaled(g.staging, &from, surface, &to);
     sent = Box{0, 0, surface->w, surface->h};
   }

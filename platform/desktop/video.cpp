@@ -149,8 +149,8 @@ void Draw(bool full) {
   Box sent;
   // Shrinking averages the four bytes of a pixel one by one: only for
   // formats of 8 bits a channel.
-  const bool direct = surface->format->BytesPerPixel == 4 &&
-                      (view.w >= kScreenWidth || SDL_PIXELLAYOUT(surface->format->format) == SDL_PACKEDLAYOUT_8888);
+  const bool bytes_a_channel = SDL_PIXELLAYOUT(surface->format->format) == SDL_PACKEDLAYOUT_8888;
+  const bool direct = surface->format->BytesPerPixel == 4 && (view.w >= kScreenWidth || bytes_a_channel);
   if (direct) {
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);

@@ -212,7 +212,9 @@ Image Shrunk(const Image& shot, int win_w, int win_h, int w, int h) {
 long Differ(const Image& a, const Image& b) {
   if (a.w != b.w || a.h != b.h) return -1;
   long bad = 0;
-  for (size_t i = 0; i < a.rgb.size(); i += 3) bad += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+  for (size_t i = 0; i < a.rgb.size(); i += 3) {
+    bad += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+  }
   return bad;
 }
 

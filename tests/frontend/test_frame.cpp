@@ -98,7 +98,8 @@ TEST(Frame, ShrinkingAveragesSoThatFineDetailStaysVisible) {
   std::vector<uint8_t> checker(kW * kH);
   for (int i = 0; i < kW * kH; ++i) checker[i] = ((i % kW + i / kW) % 2) ? 15 : 0;
   std::vector<uint32_t> dst(320 * 240, 0);
-  Box sent = ShrinkInto(checker.data(), colours, Box{0, 0, kW, kH}, 320, 240, 0, 0, dst.data(), 320, 240, 320 * 4);
+  const Box sent =
+      ShrinkInto(checker.data(), colours, Box{0, 0, kW, kH}, 320, 240, 0, 0, dst.data(), 320, 240, 320 * 4);
   EXPECT_EQ(sent.w, 320);
   EXPECT_EQ(sent.h, 240);
   EXPECT_EQ(std::count(dst.begin(), dst.end(), kGrey), 320 * 240);
@@ -133,7 +134,9 @@ TEST(Frame, ShrinkingABoxWritesWhatShrinkingTheWholeScreenWould) {
   for (const Case& c : cases) {
     after = before;
     for (int y = c.box.y; y < c.box.y + c.box.h; ++y) {
-      for (int x = c.box.x; x < c.box.x + c.box.w; ++x) after[y * kW + x] = static_cast<uint8_t>((x * y) % 16);
+      for (int x = c.box.x; x < c.box.x + c.box.w; ++x) {
+        after[y * kW + x] = static_cast<uint8_t>((x * y) % 16);
+      }
     }
     const int pitch = (c.dst_w + 3) * 4;  // padded rows: nothing may land in the padding
     const size_t size = static_cast<size_t>(pitch / 4) * c.dst_h;
@@ -142,8 +145,8 @@ TEST(Frame, ShrinkingABoxWritesWhatShrinkingTheWholeScreenWould) {
     ShrinkInto(after.data(), colours, all, c.w, c.h, c.left, c.top, whole.data(), c.dst_w, c.dst_h, pitch);
     ShrinkInto(before.data(), colours, all, c.w, c.h, c.left, c.top, updated.data(), c.dst_w, c.dst_h, pitch);
     std::vector<uint32_t> old = updated;
-    const Box sent =
-        ShrinkInto(after.data(), colours, c.box, c.w, c.h, c.left, c.top, updated.data(), c.dst_w, c.dst_h, pitch);
+    const Box sent = ShrinkInto(after.data(), colours, c.box, c.w, c.h, c.left, c.top, updated.data(), c.dst_w,
+                                c.dst_h, pitch);
     EXPECT_TRUE(updated == whole) << c.name;
     // Only the part reported as written has changed.
     long outside = 0;

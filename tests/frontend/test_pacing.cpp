@@ -117,7 +117,8 @@ TEST(Pacing, InputEndsTheSlowPaceAtOnceAndAKeyIsAnsweredWithoutWaiting) {
     bool during_pause;
   };
   for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
-    const std::string what = std::string(c.key ? "key" : "pointer event") + (c.during_pause ? " in a pause" : "");
+    const std::string what =
+        std::string(c.key ? "key" : "pointer event") + (c.during_pause ? " in a pause" : "");
     Pacer pacer;
     int64_t now = 0;
     for (int i = 0; i < 3 * Pacer::kStillPolls; ++i) now = pacer.PollUntil(now, false);

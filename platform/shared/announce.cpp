@@ -38,9 +38,10 @@ bool AnnounceScreenText(Announcer* announcer, Announcement* out) {
   const uint64_t version = ScreenTextVersion();
   if (announcer->started && version == announcer->version) return false;
   std::vector<std::string> now = ScreenTextLines();
+  const bool changed = announcer->started ? now != announcer->lines : !now.empty();
   *out = AnnounceChange(announcer->started ? announcer->lines : std::vector<std::string>{}, now);
   announcer->started = true;
   announcer->version = version;
   announcer->lines = std::move(now);
-  return !out->lines.empty();
+  return changed;
 }

@@ -27,6 +27,7 @@ struct Announcer {
   std::vector<std::string> lines;
 };
 
-// Called while the program waits for input: true, with what to read out,
-// when the screen's text has changed since the last announcement.
+// Called while the program waits for input: true when the screen's lines
+// have changed since the last call, with what to read out (no lines when
+// only something went away); the lines now are in `announcer->lines`.
 bool AnnounceScreenText(Announcer* announcer, Announcement* out);

@@ -64,6 +64,15 @@ TEST(Announce, ReadsTheModelOnlyWhenItChanged) {
   EXPECT_FALSE(a.whole_screen);
   EXPECT_EQ(a.lines, (Lines{"value 2"}));
   EXPECT_EQ(a.title, "TITLE");
+  // The same text drawn again changes the model's version, not its lines.
+  bar(0, 40, 200, 60);
+  outtextxy(8, 40, "value 2");
+  EXPECT_FALSE(AnnounceScreenText(&announcer, &a));
+  // A line taken away: nothing to read, but the lines have changed.
+  bar(0, 40, 200, 60);
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_TRUE(a.lines.empty());
+  EXPECT_EQ(announcer.lines, (Lines{"TITLE"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // combined by both, and each call drawn twice restores on its own.
 // Bars, flood fills and the inside of fillellipse always paint (copy).
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -421,6 +422,31 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
   StrokeCurve(pen, cx, cy, a, b, g_curve, Gfx().thickness);
 }
 
+// The fill style's pattern row for screen row y as eight pixels, pixel x & 7
+// in byte x & 7 (so that one 8-byte store paints pixels x to x + 7 when x is
+// a multiple of 8).
+uint64_t PatternRow(int y) {
+  const GraphicsState& g = Gfx();
+  if (g.fill_style == EMPTY_FILL) return 0;
+  const uint8_t bits = g.fill_pattern[y & 7];
+  const uint8_t color = static_cast<uint8_t>(g.fill_color & 15);
+  uint8_t colors[8];
+  for (int i = 0; i < 8; ++i) colors[i] = (bits & (0x80 >> i)) ? color : 0;
+  uint64_t word;
+  std::memcpy(&word, colors, 8);
+  return word;
+}
+
+// Paints row[lo..hi] with the pattern row `word` (as PatternRow gives it).
+inline void PaintRun(uint8_t* row, int lo, int hi, uint64_t word) {
+  uint8_t colors[8];
+  std::memcpy(colors, &word, 8);
+  int x = lo;
+  for (; x <= hi && (x & 7) != 0; ++x) row[x] = colors[x & 7];
+  for (; x + 7 <= hi; x += 8) std::memcpy(row + x, &word, 8);  // whole pattern rows
+  for (; x <= hi; ++x) row[x] = colors[x & 7];
+}
+
 // Paints screen row y from x1 to x2 (clipped) in the fill style, skipping
 // pixels stamped with `skip` (0 skips nothing).
 void PaintSpan(uint8_t* pixels, int y, int64_t x1, int64_t x2, uint32_t skip = 0) {
@@ -428,15 +454,13 @@ void PaintSpan(uint8_t* pixels, int y, int64_t x1, int64_t x2, uint32_t skip = 0
   const int lo = static_cast<int>(std::max<int64_t>(x1, 0));
   const int hi = static_cast<int>(std::min<int64_t>(x2, kW - 1));
   if (lo > hi) return;
-  uint8_t colors[8];
-  for (int i = 0; i < 8; ++i) colors[i] = static_cast<uint8_t>(FillColorAt(i, y));
+  const uint64_t word = PatternRow(y);
   uint8_t* row = pixels + y * kW;
   if (skip == 0) {
-    int x = lo;
-    for (; x <= hi && (x & 7) != 0; ++x) row[x] = colors[x & 7];
-    for (; x + 7 <= hi; x += 8) std::memcpy(row + x, colors, 8);  // whole pattern rows
-    for (; x <= hi; ++x) row[x] = colors[x & 7];
+    PaintRun(row, lo, hi, word);
   } else {
+    uint8_t colors[8];
+    std::memcpy(colors, &word, 8);
     const uint32_t* stamps = g_stamp + y * kW;
     for (int x = lo; x <= hi; ++x) {
       if (stamps[x] != skip) row[x] = colors[x & 7];
@@ -444,7 +468,90 @@ void PaintSpan(uint8_t* pixels, int y, int64_t x1, int64_t x2, uint32_t skip = 0
   }
 }
 
-std::vector<int32_t> g_fill_stack;  // seeds of the flood fill, reused
+// ---- flood fill ----
+
+// The flood fill's visited mark, one byte a pixel: a pixel is filled by the
+// current fill when its mark equals the fill's generation.
+uint8_t g_fill_mark[kW * kH];
+uint8_t g_fill_generation = 0;
+
+uint8_t NextFillGeneration() {
+  if (++g_fill_generation == 0) {
+    std::memset(g_fill_mark, 0, sizeof g_fill_mark);
+    g_fill_generation = 1;
+  }
+  return g_fill_generation;
+}
+
+// A span waiting to be looked at: row y is to be searched from x1 to x2 for
+// pixels to fill, below or above (dy) a run of row y - dy already filled.
+struct FillSpanTodo {
+  int32_t x1, x2, y, dy;
+};
+
+std::vector<FillSpanTodo> g_fill_stack;  // spans of the flood fill, reused
+
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+
+// 0x80 in each byte of v that is zero, 0 elsewhere.
+inline uint64_t ZeroBytes(uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); }
+
+inline uint64_t Load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// Looks for pixels the fill may take on one row: those not of the border
+// colour and not yet filled. Eight pixels at a time.
+struct FillRow {
+  const uint8_t* pixels;  // the row
+  const uint8_t* marks;   // its visited marks
+  uint8_t border, gen;
+
+  bool Open(int x) const { return pixels[x] != border && marks[x] != gen; }
+
+  // 0x80 in each byte of the eight pixels from x that the fill may take.
+  uint64_t OpenBytes(int x) const {
+    const uint64_t blocked = ZeroBytes(Load8(pixels + x) ^ (kOnes * border)) | ZeroBytes(Load8(marks + x) ^ (kOnes * gen));
+    return ~blocked & (kOnes << 7);
+  }
+
+  // The first x from `x` to `limit` that is not open; limit + 1 when all are.
+  int EndOfOpen(int x, int limit) const {
+    for (; x + 7 <= limit; x += 8) {
+      const uint64_t closed = ~OpenBytes(x) & (kOnes << 7);
+      if (closed) return x + std::countr_zero(closed) / 8;
+    }
+    for (; x <= limit && Open(x); ++x) {
+    }
+    return x;
+  }
+
+  // The first x from `x` to `limit` that is open; limit + 1 when none is.
+  int NextOpen(int x, int limit) const {
+    for (; x + 7 <= limit; x += 8) {
+      const uint64_t open = OpenBytes(x);
+      if (open) return x + std::countr_zero(open) / 8;
+    }
+    for (; x <= limit && !Open(x); ++x) {
+    }
+    return x;
+  }
+
+  // The leftmost x of the open run that reaches `x` from the left (x itself
+  // when pixel x - 1 is not open).
+  int StartOfOpen(int x) const {
+    while (x >= 8) {
+      const uint64_t closed = ~OpenBytes(x - 8) & (kOnes << 7);
+      if (closed) return x - 8 + (63 - std::countl_zero(closed)) / 8 + 1;
+      x -= 8;
+    }
+    while (x > 0 && Open(x - 1)) --x;
+    return x;
+  }
+};
 
 }  // namespace
 
@@ -543,42 +650,54 @@ void fillellipse(int x, int y, int xradius, int yradius) {
 
 // Fills the 4-connected area around (x, y) bounded by pixels of colour
 // `border` with the fill style. Which pixels are filled is kept in a visited
-// mask, never read back from their colours, so a pattern that paints the
-// border colour or the area's own colour still ends. A scanline fill with an
-// explicit stack: each pixel is pushed at most twice.
+// mark, never read back from their colours, so a pattern that paints the
+// border colour or the area's own colour still ends. A span fill: each run
+// of a row is found once, and the rows above and below it are searched only
+// where the run reaches past the span it was found from.
 void floodfill(int x, int y, int border) {
   if (!OnScreen(x, y)) return;
   border &= 15;
   uint8_t* pixels = ScreenPixelsMutable();
   if (pixels[y * kW + x] == border) return;
-  const uint32_t visited = NextGeneration();
-  auto fillable = [&](int i) { return g_stamp[i] != visited && pixels[i] != border; };
-
-  std::vector<int32_t>& stack = g_fill_stack;
+  const uint8_t gen = NextFillGeneration();
+  auto row_of = [&](int r) {
+    return FillRow{pixels + r * kW, g_fill_mark + r * kW, static_cast<uint8_t>(border), gen};
+  };
+  // Marks row r from lo to hi as filled and paints it.
+  auto take = [&](int r, int lo, int hi) {
+    std::memset(g_fill_mark + r * kW + lo, gen, static_cast<size_t>(hi - lo + 1));
+    PaintRun(pixels + r * kW, lo, hi, PatternRow(r));
+  };
+  std::vector<FillSpanTodo>& stack = g_fill_stack;
   stack.clear();
-  stack.push_back(y * kW + x);
+  // The seed's own run, then the rows next to it.
+  {
+    const FillRow row = row_of(y);
+    const int lo = row.StartOfOpen(x), hi = row.EndOfOpen(x, kW - 1) - 1;
+    take(y, lo, hi);
+    if (y + 1 < kH) stack.push_back({lo, hi, y + 1, 1});
+    if (y > 0) stack.push_back({lo, hi, y - 1, -1});
+  }
   while (!stack.empty()) {
-    const int seed = stack.back();
+    const FillSpanTodo t = stack.back();
     stack.pop_back();
-    if (!fillable(seed)) continue;
-    const int row = seed / kW, base = row * kW;
-    int lo = seed - base, hi = lo;
-    while (lo > 0 && fillable(base + lo - 1)) --lo;
-    while (hi < kW - 1 && fillable(base + hi + 1)) ++hi;
-    for (int i = base + lo; i <= base + hi; ++i) g_stamp[i] = visited;
-    PaintSpan(pixels, row, lo, hi);
-    for (int next : {row - 1, row + 1}) {
-      if (next < 0 || next >= kH) continue;
-      const int nbase = next * kW;
-      bool in_run = false;
-      for (int i = nbase + lo; i <= nbase + hi; ++i) {
-        if (fillable(i)) {
-          if (!in_run) stack.push_back(i);
-          in_run = true;
-        } else {
-          in_run = false;
-        }
+    const FillRow row = row_of(t.y);
+    int at = row.NextOpen(t.x1, t.x2);
+    bool first = true;
+    while (at <= t.x2) {
+      // A run of open pixels that meets the span; the first may reach left of it.
+      const int lo = first && at == t.x1 ? row.StartOfOpen(at) : at;
+      const int hi = row.EndOfOpen(at, kW - 1) - 1;
+      take(t.y, lo, hi);
+      const int ahead = t.y + t.dy, back = t.y - t.dy;
+      if (ahead >= 0 && ahead < kH) stack.push_back({lo, hi, ahead, t.dy});
+      // Back the way the fill came, only where the run reaches past the span.
+      if (back >= 0 && back < kH) {
+        if (lo < t.x1) stack.push_back({lo, t.x1 - 1, back, -t.dy});
+        if (hi > t.x2) stack.push_back({t.x2 + 1, hi, back, -t.dy});
       }
+      first = false;
+      at = hi + 2 <= t.x2 ? row.NextOpen(hi + 2, t.x2) : t.x2 + 1;
     }
   }
 }

@@ -127,10 +127,24 @@ struct LineSteps {
   int first;  // offset across of the first of them; the others follow
 };
 
+// Combines `count` pixels from index i on, `stride` apart.
+template <Mode M>
+inline void CombineRun(uint8_t* pixels, size_t i, int64_t count, int64_t stride, uint8_t color, uint32_t gen) {
+  if constexpr (M == Mode::kCopy) {
+    if (stride == 1) {
+      std::memset(pixels + i, color, static_cast<size_t>(count));
+      return;
+    }
+  }
+  for (int64_t k = 0; k < count; ++k) CombineAt<M>(pixels, i + static_cast<size_t>(k * stride), color, gen);
+}
+
 // Steps a line N pixels across. Everything is kept in locals: stores through
 // the byte pointer could otherwise alias the pen and the steps and force
-// reloads at every pixel.
-template <Mode M, int N>
+// reloads at every pixel. While all N pixels across lie on the screen the
+// steps run without clip tests (checked again only when the minor coordinate
+// moves); a solid straight stroke along an axis is written a run at a time.
+template <Mode M, int N, bool kSolid>
 void StepLine(const Pen& pen, const LineSteps& steps) {
   uint8_t* const pixels = pen.pixels;
   const uint8_t color = pen.color;
@@ -141,23 +155,48 @@ void StepLine(const Pen& pen, const LineSteps& steps) {
   const int64_t minor_step = s.sm * minor_stride;
   const int64_t two_d = 2 * s.d, two_dm = 2 * s.dm;
   const int64_t first = s.first;
-  const bool solid = s.pattern == 0xFFFF;
+  const unsigned pattern = s.pattern;
   int64_t minor = s.b1 + s.sm * s.q, r = s.r;
+  // All N pixels across the line at `m` lie on the screen.
+  auto inside = [&](int64_t m) { return m + first >= 0 && m + first + N <= minor_limit; };
   // Index of the pixel (a1 + k, minor + first); it is used only while the
   // pixels it names lie on the screen.
   int64_t at = (s.a1 + s.k0) * major_stride + (minor + first) * minor_stride;
-  for (int64_t k = s.k0; k <= s.k1; ++k) {
+  int64_t k = s.k0;
+  if constexpr (kSolid) {
+    if (s.dm == 0 && inside(minor)) {
+      for (int j = 0; j < N; ++j) {
+        CombineRun<M>(pixels, static_cast<size_t>(at + j * minor_stride), s.k1 - s.k0 + 1, major_stride, color, gen);
+      }
+      return;
+    }
+  }
+  while (k <= s.k1) {
+    if (inside(minor)) {
+      // On the screen across: no clip tests until the minor coordinate moves.
+      for (; k <= s.k1; ++k) {
+        if (kSolid || (pattern & (0x8000u >> ((s.swapped ? s.d - k : k) & 15)))) {
+          for (int j = 0; j < N; ++j) CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
+        }
+        at += major_stride;
+        r += two_dm;
+        if (r >= two_d) {
+          r -= two_d;
+          minor += s.sm;
+          at += minor_step;
+          ++k;
+          break;
+        }
+      }
+      continue;
+    }
     if (s.sm > 0 ? minor > minor_limit : minor < -1) break;  // gone off the screen for good
     const int64_t step = s.swapped ? s.d - k : k;  // distance from the first point given
-    if (solid || (s.pattern & (0x8000u >> (step & 15)))) {
-      if (minor + first >= 0 && minor + first + N <= minor_limit) {
-        for (int j = 0; j < N; ++j) CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
-      } else {
-        for (int j = 0; j < N; ++j) {
-          const int64_t m = minor + first + j;
-          if (m >= 0 && m < minor_limit) {
-            CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
-          }
+    if (kSolid || (pattern & (0x8000u >> (step & 15)))) {
+      for (int j = 0; j < N; ++j) {
+        const int64_t m = minor + first + j;
+        if (m >= 0 && m < minor_limit) {
+          CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
         }
       }
     }
@@ -168,15 +207,25 @@ void StepLine(const Pen& pen, const LineSteps& steps) {
       minor += s.sm;
       at += minor_step;
     }
+    ++k;
+  }
+}
+
+template <Mode M, int N>
+void StepLineStyled(const Pen& pen, const LineSteps& s) {
+  if (s.pattern == 0xFFFF) {
+    StepLine<M, N, true>(pen, s);
+  } else {
+    StepLine<M, N, false>(pen, s);
   }
 }
 
 template <Mode M>
 void StepLineAcross(const Pen& pen, const LineSteps& s) {
   switch (s.n) {
-    case 2: StepLine<M, 2>(pen, s); break;
-    case 3: StepLine<M, 3>(pen, s); break;
-    default: StepLine<M, 1>(pen, s); break;
+    case 2: StepLineStyled<M, 2>(pen, s); break;
+    case 3: StepLineStyled<M, 3>(pen, s); break;
+    default: StepLineStyled<M, 1>(pen, s); break;
   }
 }
 

@@ -54,8 +54,6 @@ struct Pen {
   Mode mode;
   uint32_t gen;
 
-  // Combines pixel (x, y), clipped.
-  void Put(int64_t x, int64_t y) const;
 };
 
 // Combines pixel i of the screen with the colour.
@@ -69,16 +67,6 @@ inline void CombineAt(uint8_t* pixels, size_t i, uint8_t color, uint32_t gen) {
     pixels[i] = color;
   } else {
     pixels[i] ^= color;
-  }
-}
-
-void Pen::Put(int64_t x, int64_t y) const {
-  if (x < 0 || y < 0 || x >= kW || y >= kH) return;
-  const size_t i = static_cast<size_t>(y) * kW + static_cast<size_t>(x);
-  switch (mode) {
-    case Mode::kCopy: CombineAt<Mode::kCopy>(pixels, i, color, gen); break;
-    case Mode::kXor: CombineAt<Mode::kXor>(pixels, i, color, gen); break;
-    case Mode::kXorOnce: CombineAt<Mode::kXorOnce>(pixels, i, color, gen); break;
   }
 }
 
@@ -298,9 +286,10 @@ struct Offset {
 };
 
 std::vector<Offset> g_curve;  // the outline being drawn, reused between figures
+int64_t g_row_nearest[kScreenHeight];  // fillellipse: nearest outline pixel to the centre, by row
 
 // Nearest whole number of a non-negative value, halves up.
-int64_t RoundHalfUp(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
+int64_t RoundHalfUp(double v) { return static_cast<int64_t>(v + 0.5); }
 
 // Half-height of the ellipse at horizontal offset dx (0 <= dx <= a).
 double HalfHeight(double a, double b, double dx) {
@@ -328,41 +317,6 @@ bool OffsetRange(int64_t c, int s, int64_t lo, int64_t hi, int64_t r, int64_t& d
   return d0 <= d1;
 }
 
-// The thin outline of the ellipse with radii a and b: for every column the
-// nearest row of the curve and for every row the nearest column. The union is
-// an 8-connected curve, thin where it runs along either axis. Pixels on an
-// axis are listed for both halves (their curve points differ). Only columns
-// and rows on the screen (with a one-pixel margin for thick strokes) are
-// visited, so huge radii cost no more than small ones.
-void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out) {
-  out.clear();
-  const double fa = static_cast<double>(a), fb = static_cast<double>(b);
-  for (int s : {1, -1}) {
-    int64_t d0, d1;
-    if (!OffsetRange(cx, s, -1, kW, a, d0, d1)) continue;
-    for (int64_t dx = d0; dx <= d1; ++dx) {
-      const double h = HalfHeight(fa, fb, static_cast<double>(dx));
-      const int64_t dy = RoundHalfUp(h);
-      const double ux = a == 0 ? 0 : s * static_cast<double>(dx) / fa;
-      const double uy = b == 0 ? std::sqrt(std::max(0.0, 1 - ux * ux)) : h / fb;
-      if (cy + dy >= -1 && cy + dy <= kH) out.push_back({s * dx, dy, ux, -uy});
-      if (cy - dy >= -1 && cy - dy <= kH) out.push_back({s * dx, -dy, ux, uy});
-    }
-  }
-  for (int s : {1, -1}) {
-    int64_t d0, d1;
-    if (!OffsetRange(cy, s, -1, kH, b, d0, d1)) continue;
-    for (int64_t dy = d0; dy <= d1; ++dy) {
-      const double w = HalfWidth(fa, fb, static_cast<double>(dy));
-      const int64_t dx = RoundHalfUp(w);
-      const double uy = b == 0 ? 0 : -s * static_cast<double>(dy) / fb;
-      const double ux = a == 0 ? std::sqrt(std::max(0.0, 1 - uy * uy)) : w / fa;
-      if (cx + dx >= -1 && cx + dx <= kW) out.push_back({dx, s * dy, ux, uy});
-      if (cx - dx >= -1 && cx - dx <= kW) out.push_back({-dx, s * dy, -ux, uy});
-    }
-  }
-}
-
 int64_t Mod360(int64_t deg) { return ((deg % 360) + 360) % 360; }
 
 // Cosine and sine of whole degrees, exact on the axes.
@@ -381,6 +335,7 @@ double DegSin(int64_t deg) { return DegCos(deg - 90); }
 // The angular range of an arc: from `start` anticlockwise over `span` degrees.
 struct ArcRange {
   int span;       // 0 to 360; 360 is the whole ellipse
+  int start;      // 0 to 359
   double sx, sy;  // direction of the start (y up)
   double ex, ey;  // direction of the end (y up)
 
@@ -395,25 +350,137 @@ struct ArcRange {
   }
 };
 
-// Strokes a traced outline: each pixel is widened across the curve, sideways
-// where the curve runs steeply and up and down where it runs flat.
-void StrokeCurve(Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
-                 const std::vector<Offset>& curve, int thickness) {
+// What an arc keeps of each quadrant of its ellipse (0 upper right, 1 upper
+// left, 2 lower left, 3 lower right), by the directions its pixels were
+// picked for: none, all, or those that Contains accepts.
+enum class Keep : uint8_t { kNone, kAll, kTest };
+
+struct CurvePlan {
+  Keep quadrant[4] = {Keep::kAll, Keep::kAll, Keep::kAll, Keep::kAll};
+  const ArcRange* range = nullptr;  // for kTest
+  bool directions = false;          // the pixels need their directions (ux, uy)
+};
+
+// Contains can change its answer only where a direction is parallel to the
+// start or the end (it compares signs of cross products with them). A
+// quadrant that none of those whole-degree directions touches gets one
+// answer throughout, so it is kept or left whole; the others are tested
+// pixel by pixel.
+CurvePlan PlanArc(const ArcRange& range, bool styled) {
+  CurvePlan plan;
+  plan.range = &range;
+  plan.directions = styled || range.span < 360;
+  if (range.span >= 360) return plan;
+  const int64_t critical[4] = {range.start, Mod360(range.start + 180), Mod360(range.start + range.span),
+                               Mod360(range.start + range.span + 180)};
+  constexpr double kHalf = std::numbers::sqrt2 / 2;
+  const double mid_x[4] = {kHalf, -kHalf, -kHalf, kHalf}, mid_y[4] = {kHalf, kHalf, -kHalf, -kHalf};
+  for (int q = 0; q < 4; ++q) {
+    bool touched = false;
+    for (int64_t c : critical) {
+      touched |= (c >= 90 * q && c <= 90 * q + 90) || (q == 3 && c == 0);
+    }
+    plan.quadrant[q] = touched ? Keep::kTest : range.Contains(mid_x[q], mid_y[q]) ? Keep::kAll : Keep::kNone;
+  }
+  return plan;
+}
+
+// Adds a pixel of quadrant q to the outline if the plan keeps it.
+inline void Emit(const CurvePlan& plan, int q, int64_t dx, int64_t dy, double ux, double uy,
+                 std::vector<Offset>& out) {
+  const Keep keep = plan.quadrant[q];
+  if (keep == Keep::kNone || (keep == Keep::kTest && !plan.range->Contains(ux, uy))) return;
+  out.push_back({dx, dy, ux, uy});
+}
+
+// The thin outline of the ellipse with radii a and b: for every column the
+// nearest row of the curve and for every row the nearest column. The union is
+// an 8-connected curve, thin where it runs along either axis. Pixels on an
+// axis are listed for both halves (their curve points differ). Only columns
+// and rows on the screen (with a one-pixel margin for thick strokes) are
+// visited, so huge radii cost no more than small ones; halves that the plan
+// keeps nothing of are not visited, and directions are worked out only when
+// the plan needs them.
+void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out,
+                  const CurvePlan& plan = CurvePlan{}) {
+  out.clear();
+  const double fa = static_cast<double>(a), fb = static_cast<double>(b);
+  const bool dirs = plan.directions;
+  auto visits = [&](int q1, int q2) { return plan.quadrant[q1] != Keep::kNone || plan.quadrant[q2] != Keep::kNone; };
+  for (int s : {1, -1}) {
+    // The right half's quadrants are 3 (below) and 0 (above), the left's 2 and 1.
+    const int below = s > 0 ? 3 : 2, above = s > 0 ? 0 : 1;
+    int64_t d0, d1;
+    if (!visits(below, above) || !OffsetRange(cx, s, -1, kW, a, d0, d1)) continue;
+    for (int64_t dx = d0; dx <= d1; ++dx) {
+      const double h = HalfHeight(fa, fb, static_cast<double>(dx));
+      const int64_t dy = RoundHalfUp(h);
+      double ux = 0, uy = 0;
+      if (dirs) {
+        ux = a == 0 ? 0 : s * static_cast<double>(dx) / fa;
+        uy = b == 0 ? std::sqrt(std::max(0.0, 1 - ux * ux)) : h / fb;
+      }
+      if (cy + dy >= -1 && cy + dy <= kH) Emit(plan, below, s * dx, dy, ux, -uy, out);
+      if (cy - dy >= -1 && cy - dy <= kH) Emit(plan, above, s * dx, -dy, ux, uy, out);
+    }
+  }
+  for (int s : {1, -1}) {
+    // The lower half's quadrants are 3 (right) and 2 (left), the upper's 0 and 1.
+    const int right = s > 0 ? 3 : 0, left = s > 0 ? 2 : 1;
+    int64_t d0, d1;
+    if (!visits(right, left) || !OffsetRange(cy, s, -1, kH, b, d0, d1)) continue;
+    for (int64_t dy = d0; dy <= d1; ++dy) {
+      const double w = HalfWidth(fa, fb, static_cast<double>(dy));
+      const int64_t dx = RoundHalfUp(w);
+      double ux = 0, uy = 0;
+      if (dirs) {
+        uy = b == 0 ? 0 : -s * static_cast<double>(dy) / fb;
+        ux = a == 0 ? std::sqrt(std::max(0.0, 1 - uy * uy)) : w / fa;
+      }
+      if (cx + dx >= -1 && cx + dx <= kW) Emit(plan, right, dx, s * dy, ux, uy, out);
+      if (cx - dx >= -1 && cx - dx <= kW) Emit(plan, left, -dx, s * dy, -ux, uy, out);
+    }
+  }
+}
+
+// Strokes a traced outline in one write mode: each pixel is widened across
+// the curve, sideways where the curve runs steeply and up and down where it
+// runs flat. A figure wholly on the screen is written without clip tests.
+template <Mode M>
+void StrokeCurveIn(const Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
+                   const std::vector<Offset>& curve, int thickness) {
   const double a2 = static_cast<double>(a) * static_cast<double>(a);
   const double b2 = static_cast<double>(b) * static_cast<double>(b);
+  uint8_t* const pixels = pen.pixels;
+  const uint8_t color = pen.color;
+  const uint32_t gen = pen.gen;
+  const bool on_screen = cx - a - 1 >= 0 && cx + a + 1 < kW && cy - b - 1 >= 0 && cy + b + 1 < kH;
   for (const Offset& p : curve) {
     const bool sideways = std::fabs(static_cast<double>(p.dx)) * b2 >
                           std::fabs(static_cast<double>(p.dy)) * a2;
     const int64_t along = sideways ? p.dx : p.dy;
     int offsets[3];
     const int n = StrokeOffsets(thickness, along < 0 ? -1 : 1, offsets);
-    for (int i = 0; i < n; ++i) {
-      if (sideways) {
-        pen.Put(cx + p.dx + offsets[i], cy + p.dy);
-      } else {
-        pen.Put(cx + p.dx, cy + p.dy + offsets[i]);
-      }
+    const int64_t x = cx + p.dx, y = cy + p.dy;
+    if (on_screen) {
+      const int64_t at = y * kW + x, stride = sideways ? 1 : kW;
+      for (int i = 0; i < n; ++i) CombineAt<M>(pixels, static_cast<size_t>(at + offsets[i] * stride), color, gen);
+      continue;
     }
+    for (int i = 0; i < n; ++i) {
+      const int64_t px = sideways ? x + offsets[i] : x, py = sideways ? y : y + offsets[i];
+      if (px < 0 || py < 0 || px >= kW || py >= kH) continue;
+      CombineAt<M>(pixels, static_cast<size_t>(py * kW + px), color, gen);
+    }
+  }
+}
+
+void StrokeCurve(Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
+                 const std::vector<Offset>& curve, int thickness) {
+  switch (pen.mode) {
+    case Mode::kCopy: StrokeCurveIn<Mode::kCopy>(pen, cx, cy, a, b, curve, thickness); break;
+    case Mode::kXor: StrokeCurveIn<Mode::kXor>(pen, cx, cy, a, b, curve, thickness); break;
+    case Mode::kXorOnce: StrokeCurveIn<Mode::kXorOnce>(pen, cx, cy, a, b, curve, thickness); break;
   }
 }
 
@@ -446,6 +513,7 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
   ArcRange range;
   range.span = diff >= 360 ? 360 : static_cast<int>(Mod360(diff));
   const int64_t s = Mod360(start), e = s + range.span;
+  range.start = static_cast<int>(s);
   range.sx = DegCos(s);
   range.sy = DegSin(s);
   range.ex = DegCos(e);
@@ -457,11 +525,11 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
   Gfx().arc = {ClampInt(cx), ClampInt(cy), ClampInt(cx + first.dx), ClampInt(cy + first.dy),
                ClampInt(cx + last.dx), ClampInt(cy + last.dy)};
 
-  TraceEllipse(cx, cy, a, b, g_curve);
+  // A pixel stays when the exact curve point it was picked for lies within
+  // the angles (measured like the end points, on the ellipse's parameter).
+  const CurvePlan plan = PlanArc(range, (Gfx().line_pattern & 0xFFFF) != 0xFFFF);
+  TraceEllipse(cx, cy, a, b, g_curve, plan);
   if (range.span < 360) {
-    // A pixel stays when the exact curve point it was picked for lies within
-    // the angles (measured like the end points, on the ellipse's parameter).
-    std::erase_if(g_curve, [&](const Offset& p) { return !range.Contains(p.ux, p.uy); });
     // The ends, rounded from the angles, lie on or next to the kept pixels.
     g_curve.push_back(first);
     g_curve.push_back(last);
@@ -676,19 +744,28 @@ void fillellipse(int x, int y, int xradius, int yradius) {
 
   uint8_t* pixels = ScreenPixelsMutable();
   const uint32_t outline = NextGeneration();
+  const int64_t row0 = std::max<int64_t>(cy - b, 0), row1 = std::min<int64_t>(cy + b, kH - 1);
+  // The outline pixels are stamped, and for each row the nearest of them to
+  // the centre column is kept: a row whose inside stays short of it is
+  // painted without looking at the stamps.
+  for (int64_t py = row0; py <= row1; ++py) g_row_nearest[py] = INT64_MAX;
   for (const Offset& p : g_curve) {
     const int64_t px = cx + p.dx, py = cy + p.dy;
-    if (px >= 0 && py >= 0 && px < kW && py < kH) g_stamp[py * kW + px] = outline;
+    if (px >= 0 && py >= 0 && px < kW && py < kH) {
+      g_stamp[py * kW + px] = outline;
+      g_row_nearest[py] = std::min<int64_t>(g_row_nearest[py], std::llabs(p.dx));
+    }
   }
-  const int64_t row0 = std::max<int64_t>(cy - b, 0), row1 = std::min<int64_t>(cy + b, kH - 1);
   for (int64_t py = row0; py <= row1; ++py) {
     const double v = static_cast<double>(std::llabs(py - cy));
     // Column picks of the outline on this row lie beyond HalfWidth(v + 0.5),
     // the row pick at RoundHalfUp(HalfWidth(v)).
     const int64_t by_columns =
-        v + 0.5 > fb ? -1 : static_cast<int64_t>(std::floor(HalfWidth(fa, fb, v + 0.5)));
+        v + 0.5 > fb ? -1 : static_cast<int64_t>(HalfWidth(fa, fb, v + 0.5));
     const int64_t inner = std::min(by_columns, RoundHalfUp(HalfWidth(fa, fb, v)) - 1);
-    if (inner >= 0) PaintSpan(pixels, static_cast<int>(py), cx - inner, cx + inner, outline);
+    if (inner >= 0) {
+      PaintSpan(pixels, static_cast<int>(py), cx - inner, cx + inner, g_row_nearest[py] <= inner ? outline : 0);
+    }
   }
 
   Pen pen = BeginFigure();

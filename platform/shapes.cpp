@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/raster.h"
@@ -358,7 +359,12 @@ enum class Keep : uint8_t { kNone, kAll, kTest };
 struct CurvePlan {
   Keep quadrant[4] = {Keep::kAll, Keep::kAll, Keep::kAll, Keep::kAll};
   const ArcRange* range = nullptr;  // for kTest
-  bool directions = false;          // the pixels need their directions (ux, uy)
+  bool styled = false;              // every pixel needs its direction (ux, uy) for the line style
+
+  // Pixels of quadrants q1 and q2 need their directions.
+  bool Directions(int q1, int q2) const {
+    return styled || quadrant[q1] == Keep::kTest || quadrant[q2] == Keep::kTest;
+  }
 };
 
 // Contains can change its answer only where a direction is parallel to the
@@ -369,7 +375,7 @@ struct CurvePlan {
 CurvePlan PlanArc(const ArcRange& range, bool styled) {
   CurvePlan plan;
   plan.range = &range;
-  plan.directions = styled || range.span < 360;
+  plan.styled = styled;
   if (range.span >= 360) return plan;
   const int64_t critical[4] = {range.start, Mod360(range.start + 180), Mod360(range.start + range.span),
                                Mod360(range.start + range.span + 180)};
@@ -385,12 +391,12 @@ CurvePlan PlanArc(const ArcRange& range, bool styled) {
   return plan;
 }
 
-// Adds a pixel of quadrant q to the outline if the plan keeps it.
-inline void Emit(const CurvePlan& plan, int q, int64_t dx, int64_t dy, double ux, double uy,
-                 std::vector<Offset>& out) {
+// Hands a pixel of quadrant q to `sink` if the plan keeps it.
+template <typename Sink>
+inline void Emit(const CurvePlan& plan, int q, int64_t dx, int64_t dy, double ux, double uy, Sink& sink) {
   const Keep keep = plan.quadrant[q];
   if (keep == Keep::kNone || (keep == Keep::kTest && !plan.range->Contains(ux, uy))) return;
-  out.push_back({dx, dy, ux, uy});
+  sink(dx, dy, ux, uy, q);
 }
 
 // The thin outline of the ellipse with radii a and b: for every column the
@@ -401,27 +407,60 @@ inline void Emit(const CurvePlan& plan, int q, int64_t dx, int64_t dy, double ux
 // visited, so huge radii cost no more than small ones; halves that the plan
 // keeps nothing of are not visited, and directions are worked out only when
 // the plan needs them.
-void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out,
-                  const CurvePlan& plan = CurvePlan{}) {
-  out.clear();
+// The nearest whole row of the curve at each column, RoundHalfUp(HalfHeight),
+// stepped in whole numbers. For radii up to kExactRadius the floating-point
+// value lies further from every half than its rounding error unless it is a
+// half exactly, and only then is it worked out in floating point, so the
+// rows are the same. The picks fall as the column moves out: d = dy - 1/2 is
+// below the curve while (2 dy - 1)^2 a^2 <= 4 b^2 (a^2 - dx^2).
+constexpr int64_t kExactRadius = 2048;
+
+struct RoundedRows {
+  int64_t a, b, dy;
+  double fa, fb;
+  bool exact;  // whole-number stepping holds for these radii
+
+  // The row pick at column dx; columns must come in rising order.
+  int64_t At(int64_t dx) {
+    if (!exact) return RoundHalfUp(HalfHeight(fa, fb, static_cast<double>(dx)));
+    const int64_t room = 4 * b * b * (a * a - dx * dx);
+    while (dy > 0 && (2 * dy - 1) * (2 * dy - 1) * a * a > room) --dy;
+    if (dy > 0 && (2 * dy - 1) * (2 * dy - 1) * a * a == room) {
+      dy = RoundHalfUp(HalfHeight(fa, fb, static_cast<double>(dx)));  // exactly a half
+    }
+    return dy;
+  }
+};
+
+// Row picks of the ellipse with radii a (across the columns) and b, from
+// one above the largest there can be; At steps them down.
+RoundedRows StartRows(int64_t a, int64_t b) {
+  const bool exact = a > 0 && b > 0 && a <= kExactRadius && b <= kExactRadius;
+  return RoundedRows{a, b, b + 1, static_cast<double>(a), static_cast<double>(b), exact};
+}
+
+// Each pixel goes to sink(dx, dy, ux, uy, quadrant) as it is found.
+template <typename Sink>
+void TraceEllipseTo(int64_t cx, int64_t cy, int64_t a, int64_t b, const CurvePlan& plan, Sink&& sink) {
   const double fa = static_cast<double>(a), fb = static_cast<double>(b);
-  const bool dirs = plan.directions;
   auto visits = [&](int q1, int q2) { return plan.quadrant[q1] != Keep::kNone || plan.quadrant[q2] != Keep::kNone; };
   for (int s : {1, -1}) {
     // The right half's quadrants are 3 (below) and 0 (above), the left's 2 and 1.
     const int below = s > 0 ? 3 : 2, above = s > 0 ? 0 : 1;
     int64_t d0, d1;
     if (!visits(below, above) || !OffsetRange(cx, s, -1, kW, a, d0, d1)) continue;
+    const bool dirs = plan.Directions(below, above);
+    RoundedRows rows = StartRows(a, b);
     for (int64_t dx = d0; dx <= d1; ++dx) {
-      const double h = HalfHeight(fa, fb, static_cast<double>(dx));
-      const int64_t dy = RoundHalfUp(h);
+      const int64_t dy = rows.At(dx);
       double ux = 0, uy = 0;
       if (dirs) {
+        const double h = HalfHeight(fa, fb, static_cast<double>(dx));
         ux = a == 0 ? 0 : s * static_cast<double>(dx) / fa;
         uy = b == 0 ? std::sqrt(std::max(0.0, 1 - ux * ux)) : h / fb;
       }
-      if (cy + dy >= -1 && cy + dy <= kH) Emit(plan, below, s * dx, dy, ux, -uy, out);
-      if (cy - dy >= -1 && cy - dy <= kH) Emit(plan, above, s * dx, -dy, ux, uy, out);
+      if (cy + dy >= -1 && cy + dy <= kH) Emit(plan, below, s * dx, dy, ux, -uy, sink);
+      if (cy - dy >= -1 && cy - dy <= kH) Emit(plan, above, s * dx, -dy, ux, uy, sink);
     }
   }
   for (int s : {1, -1}) {
@@ -429,43 +468,59 @@ void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offs
     const int right = s > 0 ? 3 : 0, left = s > 0 ? 2 : 1;
     int64_t d0, d1;
     if (!visits(right, left) || !OffsetRange(cy, s, -1, kH, b, d0, d1)) continue;
+    const bool dirs = plan.Directions(right, left);
+    RoundedRows columns = StartRows(b, a);  // the same with the axes swapped
     for (int64_t dy = d0; dy <= d1; ++dy) {
-      const double w = HalfWidth(fa, fb, static_cast<double>(dy));
-      const int64_t dx = RoundHalfUp(w);
+      const int64_t dx = columns.At(dy);
       double ux = 0, uy = 0;
       if (dirs) {
+        const double w = HalfWidth(fa, fb, static_cast<double>(dy));
         uy = b == 0 ? 0 : -s * static_cast<double>(dy) / fb;
         ux = a == 0 ? std::sqrt(std::max(0.0, 1 - uy * uy)) : w / fa;
       }
-      if (cx + dx >= -1 && cx + dx <= kW) Emit(plan, right, dx, s * dy, ux, uy, out);
-      if (cx - dx >= -1 && cx - dx <= kW) Emit(plan, left, -dx, s * dy, -ux, uy, out);
+      if (cx + dx >= -1 && cx + dx <= kW) Emit(plan, right, dx, s * dy, ux, uy, sink);
+      if (cx - dx >= -1 && cx - dx <= kW) Emit(plan, left, -dx, s * dy, -ux, uy, sink);
     }
   }
 }
 
-// Strokes a traced outline in one write mode: each pixel is widened across
-// the curve, sideways where the curve runs steeply and up and down where it
-// runs flat. A figure wholly on the screen is written without clip tests.
+// The outline as a list.
+void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out,
+                  const CurvePlan& plan = CurvePlan{}) {
+  out.clear();
+  TraceEllipseTo(cx, cy, a, b, plan,
+                 [&](int64_t dx, int64_t dy, double ux, double uy, int) { out.push_back({dx, dy, ux, uy}); });
+}
+
+// Strokes the pixels of an outline in one write mode: each pixel is widened
+// across the curve, sideways where the curve runs steeply and up and down
+// where it runs flat. A figure wholly on the screen is written without clip
+// tests.
 template <Mode M>
-void StrokeCurveIn(const Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
-                   const std::vector<Offset>& curve, int thickness) {
-  const double a2 = static_cast<double>(a) * static_cast<double>(a);
-  const double b2 = static_cast<double>(b) * static_cast<double>(b);
-  uint8_t* const pixels = pen.pixels;
-  const uint8_t color = pen.color;
-  const uint32_t gen = pen.gen;
-  const bool on_screen = cx - a - 1 >= 0 && cx + a + 1 < kW && cy - b - 1 >= 0 && cy + b + 1 < kH;
-  for (const Offset& p : curve) {
-    const bool sideways = std::fabs(static_cast<double>(p.dx)) * b2 >
-                          std::fabs(static_cast<double>(p.dy)) * a2;
-    const int64_t along = sideways ? p.dx : p.dy;
+struct CurveStroker {
+  uint8_t* pixels;
+  uint8_t color;
+  uint32_t gen;
+  int64_t cx, cy;
+  double a2, b2;
+  int thickness;
+  bool on_screen;
+
+  CurveStroker(const Pen& pen, int64_t x, int64_t y, int64_t a, int64_t b, int thick)
+      : pixels(pen.pixels), color(pen.color), gen(pen.gen), cx(x), cy(y),
+        a2(static_cast<double>(a) * static_cast<double>(a)), b2(static_cast<double>(b) * static_cast<double>(b)),
+        thickness(thick), on_screen(x - a - 1 >= 0 && x + a + 1 < kW && y - b - 1 >= 0 && y + b + 1 < kH) {}
+
+  void operator()(int64_t dx, int64_t dy) const {
+    const bool sideways = std::fabs(static_cast<double>(dx)) * b2 > std::fabs(static_cast<double>(dy)) * a2;
+    const int64_t along = sideways ? dx : dy;
     int offsets[3];
     const int n = StrokeOffsets(thickness, along < 0 ? -1 : 1, offsets);
-    const int64_t x = cx + p.dx, y = cy + p.dy;
+    const int64_t x = cx + dx, y = cy + dy;
     if (on_screen) {
       const int64_t at = y * kW + x, stride = sideways ? 1 : kW;
       for (int i = 0; i < n; ++i) CombineAt<M>(pixels, static_cast<size_t>(at + offsets[i] * stride), color, gen);
-      continue;
+      return;
     }
     for (int i = 0; i < n; ++i) {
       const int64_t px = sideways ? x + offsets[i] : x, py = sideways ? y : y + offsets[i];
@@ -473,15 +528,104 @@ void StrokeCurveIn(const Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
       CombineAt<M>(pixels, static_cast<size_t>(py * kW + px), color, gen);
     }
   }
+};
+
+// Calls body(stroker) with a CurveStroker for the pen's write mode.
+template <typename Body>
+void WithStroker(const Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b, int thickness, Body&& body) {
+  switch (pen.mode) {
+    case Mode::kCopy: body(CurveStroker<Mode::kCopy>(pen, cx, cy, a, b, thickness)); break;
+    case Mode::kXor: body(CurveStroker<Mode::kXor>(pen, cx, cy, a, b, thickness)); break;
+    case Mode::kXorOnce: body(CurveStroker<Mode::kXorOnce>(pen, cx, cy, a, b, thickness)); break;
+  }
 }
 
+// ---- outlines kept for reuse ----
+
+// An ellipse wholly on the screen traces the same pixels, relative to its
+// centre, wherever it lies: its outline and the stroke of each of its pixels
+// depend only on the radii and the thickness. So each such outline is traced
+// once and kept, with the directions its pixels were picked for (for arcs)
+// and the screen offsets of their strokes.
+struct KeptPoint {
+  double ux, uy;
+  int32_t at[3];  // screen index offsets from the centre of the stroked pixels
+  uint8_t n;      // how many of them
+  uint8_t quadrant;
+};
+
+// Enough for every figure of many screens; past it the store starts afresh
+// (about 10 MB at most).
+constexpr size_t kMaxKeptPoints = 250'000;
+std::unordered_map<uint64_t, std::vector<KeptPoint>> g_kept_outlines;
+size_t g_kept_points = 0;
+
+// True when the stroked ellipse lies wholly on the screen (its kept outline applies).
+bool OnScreenFigure(int64_t cx, int64_t cy, int64_t a, int64_t b) {
+  return cx - a - 1 >= 0 && cx + a + 1 < kW && cy - b - 1 >= 0 && cy + b + 1 < kH;
+}
+
+const std::vector<KeptPoint>& KeptOutline(int64_t a, int64_t b, int thickness) {
+  const uint64_t key = (static_cast<uint64_t>(a) << 32) | (static_cast<uint64_t>(b) << 4) | static_cast<uint64_t>(thickness);
+  auto found = g_kept_outlines.find(key);
+  if (found != g_kept_outlines.end()) return found->second;
+  if (g_kept_points >= kMaxKeptPoints) {
+    g_kept_outlines.clear();
+    g_kept_points = 0;
+  }
+  std::vector<KeptPoint>& points = g_kept_outlines[key];
+  CurvePlan every;
+  every.styled = true;  // every pixel with its direction
+  const double a2 = static_cast<double>(a) * static_cast<double>(a);
+  const double b2 = static_cast<double>(b) * static_cast<double>(b);
+  // Traced round the middle of the screen, where nothing of it is cut off.
+  TraceEllipseTo(kW / 2, kH / 2, a, b, every, [&](int64_t dx, int64_t dy, double ux, double uy, int q) {
+    const bool sideways = std::fabs(static_cast<double>(dx)) * b2 > std::fabs(static_cast<double>(dy)) * a2;
+    int offsets[3];
+    const int n = StrokeOffsets(thickness, (sideways ? dx : dy) < 0 ? -1 : 1, offsets);
+    KeptPoint p{ux, uy, {0, 0, 0}, static_cast<uint8_t>(n), static_cast<uint8_t>(q)};
+    const int64_t stride = sideways ? 1 : kW;
+    for (int i = 0; i < n; ++i) p.at[i] = static_cast<int32_t>(dy * kW + dx + offsets[i] * stride);
+    points.push_back(p);
+  });
+  g_kept_points += points.size();
+  return points;
+}
+
+// Strokes the kept outline of an on-screen ellipse, N pixels across (every
+// pixel of one thickness has the same count): the pixels the plan keeps.
+template <Mode M, int N>
+void StrokeKept(const Pen& pen, int64_t cx, int64_t cy, const std::vector<KeptPoint>& points, const CurvePlan& plan) {
+  const uint8_t color = pen.color;
+  const uint32_t gen = pen.gen;
+  const size_t base = static_cast<size_t>(cy * kW + cx);
+  const bool all = plan.quadrant[0] == Keep::kAll && plan.quadrant[1] == Keep::kAll &&
+                   plan.quadrant[2] == Keep::kAll && plan.quadrant[3] == Keep::kAll;
+  for (const KeptPoint& p : points) {
+    if (!all) {
+      const Keep keep = plan.quadrant[p.quadrant];
+      if (keep == Keep::kNone || (keep == Keep::kTest && !plan.range->Contains(p.ux, p.uy))) continue;
+    }
+    for (int i = 0; i < N; ++i) CombineAt<M>(pen.pixels, base + static_cast<size_t>(static_cast<int64_t>(p.at[i])), color, gen);
+  }
+}
+
+template <Mode M>
+void StrokeKeptAcross(const Pen& pen, int64_t cx, int64_t cy, const std::vector<KeptPoint>& points,
+                      const CurvePlan& plan, int thickness) {
+  switch (thickness) {
+    case 2: StrokeKept<M, 2>(pen, cx, cy, points, plan); break;
+    case 3: StrokeKept<M, 3>(pen, cx, cy, points, plan); break;
+    default: StrokeKept<M, 1>(pen, cx, cy, points, plan); break;
+  }
+}
+
+// Strokes a traced outline.
 void StrokeCurve(Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
                  const std::vector<Offset>& curve, int thickness) {
-  switch (pen.mode) {
-    case Mode::kCopy: StrokeCurveIn<Mode::kCopy>(pen, cx, cy, a, b, curve, thickness); break;
-    case Mode::kXor: StrokeCurveIn<Mode::kXor>(pen, cx, cy, a, b, curve, thickness); break;
-    case Mode::kXorOnce: StrokeCurveIn<Mode::kXorOnce>(pen, cx, cy, a, b, curve, thickness); break;
-  }
+  WithStroker(pen, cx, cy, a, b, thickness, [&](const auto& stroke) {
+    for (const Offset& p : curve) stroke(p.dx, p.dy);
+  });
 }
 
 // Keeps the pixels of a dotted or dashed curve that its style pattern sets.
@@ -527,10 +671,40 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
 
   // A pixel stays when the exact curve point it was picked for lies within
   // the angles (measured like the end points, on the ellipse's parameter).
-  const CurvePlan plan = PlanArc(range, (Gfx().line_pattern & 0xFFFF) != 0xFFFF);
+  const bool styled = (Gfx().line_pattern & 0xFFFF) != 0xFFFF;
+  const CurvePlan plan = PlanArc(range, styled);
+  if (!styled && OnScreenFigure(cx, cy, a, b)) {
+    Pen pen = BeginFigure();
+    const std::vector<KeptPoint>& kept = KeptOutline(a, b, Gfx().thickness);
+    switch (pen.mode) {
+      case Mode::kCopy: StrokeKeptAcross<Mode::kCopy>(pen, cx, cy, kept, plan, Gfx().thickness); break;
+      case Mode::kXor: StrokeKeptAcross<Mode::kXor>(pen, cx, cy, kept, plan, Gfx().thickness); break;
+      case Mode::kXorOnce: StrokeKeptAcross<Mode::kXorOnce>(pen, cx, cy, kept, plan, Gfx().thickness); break;
+    }
+    if (range.span < 360) {
+      // The ends, rounded from the angles, lie on or next to the kept pixels.
+      WithStroker(pen, cx, cy, a, b, Gfx().thickness, [&](const auto& stroke) {
+        stroke(first.dx, first.dy);
+        stroke(last.dx, last.dy);
+      });
+    }
+    return;
+  }
+  if (!styled) {
+    // Solid: each pixel is stroked as soon as it is found.
+    Pen pen = BeginFigure();
+    WithStroker(pen, cx, cy, a, b, Gfx().thickness, [&](const auto& stroke) {
+      TraceEllipseTo(cx, cy, a, b, plan, [&](int64_t dx, int64_t dy, double, double, int) { stroke(dx, dy); });
+      if (range.span < 360) {
+        // The ends, rounded from the angles, lie on or next to the kept pixels.
+        stroke(first.dx, first.dy);
+        stroke(last.dx, last.dy);
+      }
+    });
+    return;
+  }
   TraceEllipse(cx, cy, a, b, g_curve, plan);
   if (range.span < 360) {
-    // The ends, rounded from the angles, lie on or next to the kept pixels.
     g_curve.push_back(first);
     g_curve.push_back(last);
   }

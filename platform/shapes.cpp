@@ -162,22 +162,30 @@ void StepLine(const Pen& pen, const LineSteps& steps) {
   }
   while (k <= s.k1) {
     if (inside(minor)) {
-      // On the screen across: no clip tests until the minor coordinate moves.
-      for (; k <= s.k1; ++k) {
+      // On the screen across until the minor coordinate leaves [lo, hi], at
+      // the first step whose quotient floor((2 k dm + d) / 2d) passes `room`
+      // (the minor coordinate only ever moves one way).
+      int64_t stop = s.k1;
+      if (s.dm > 0) {
+        const int64_t lo = -first, hi = minor_limit - N - first;
+        const int64_t room = s.sm > 0 ? hi - s.b1 : s.b1 - lo;
+        const __int128 num = static_cast<__int128>(2) * s.d * (room + 1) - s.d;
+        const __int128 exit = (num + 2 * s.dm - 1) / (2 * s.dm);
+        if (exit - 1 < stop) stop = static_cast<int64_t>(exit - 1);
+      }
+      // No clip tests, and no branches on the steps.
+      for (; k <= stop; ++k) {
         if (kSolid || (pattern & (0x8000u >> ((s.swapped ? s.d - k : k) & 15)))) {
           for (int j = 0; j < N; ++j) CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
         }
         at += major_stride;
         r += two_dm;
-        if (r >= two_d) {
-          r -= two_d;
-          minor += s.sm;
-          at += minor_step;
-          ++k;
-          break;
-        }
+        const int64_t over = r >= two_d;
+        r -= over * two_d;
+        minor += over * s.sm;
+        at += over * minor_step;
       }
-      continue;
+      if (k > s.k1) break;
     }
     if (s.sm > 0 ? minor > minor_limit : minor < -1) break;  // gone off the screen for good
     const int64_t step = s.swapped ? s.d - k : k;  // distance from the first point given

@@ -558,7 +558,8 @@ void WithStroker(const Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b, i
 struct KeptPoint {
   double ux, uy;
   int32_t at[3];  // screen index offsets from the centre of the stroked pixels
-  uint8_t n;      // how many of them
+  int16_t dx, dy;  // the outline pixel, from the centre
+  uint8_t n;       // how many stroked pixels
   uint8_t quadrant;
 };
 
@@ -591,7 +592,8 @@ const std::vector<KeptPoint>& KeptOutline(int64_t a, int64_t b, int thickness) {
     const bool sideways = std::fabs(static_cast<double>(dx)) * b2 > std::fabs(static_cast<double>(dy)) * a2;
     int offsets[3];
     const int n = StrokeOffsets(thickness, (sideways ? dx : dy) < 0 ? -1 : 1, offsets);
-    KeptPoint p{ux, uy, {0, 0, 0}, static_cast<uint8_t>(n), static_cast<uint8_t>(q)};
+    KeptPoint p{ux, uy, {0, 0, 0}, static_cast<int16_t>(dx), static_cast<int16_t>(dy), static_cast<uint8_t>(n),
+                static_cast<uint8_t>(q)};
     const int64_t stride = sideways ? 1 : kW;
     for (int i = 0; i < n; ++i) p.at[i] = static_cast<int32_t>(dy * kW + dx + offsets[i] * stride);
     points.push_back(p);
@@ -899,7 +901,11 @@ void bar(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   uint8_t* pixels = ScreenPixelsMutable();
   const int y0 = std::max(top, 0), y1 = std::min(bottom, kH - 1);
-  for (int y = y0; y <= y1; ++y) PaintSpan(pixels, y, left, right);
+  const int lo = std::max(left, 0), hi = std::min(right, kW - 1);
+  if (lo > hi) return;
+  uint64_t words[8];  // the pattern rows, built once
+  for (int i = 0; i < 8; ++i) words[i] = PatternRow(i);
+  for (int y = y0; y <= y1; ++y) PaintRun(pixels + y * kW, lo, hi, words[y & 7]);
 }
 
 // ---- circles, arcs and ellipses ----
@@ -922,7 +928,14 @@ void fillellipse(int x, int y, int xradius, int yradius) {
   if (xradius < 0 || yradius < 0) return;
   const int64_t cx = x, cy = y, a = xradius, b = yradius;
   const double fa = static_cast<double>(a), fb = static_cast<double>(b);
-  TraceEllipse(cx, cy, a, b, g_curve);
+  // The outline: kept for an ellipse wholly on the screen, else traced.
+  const bool kept = OnScreenFigure(cx, cy, a, b);
+  const std::vector<KeptPoint>* kept_points = nullptr;
+  if (kept) {
+    kept_points = &KeptOutline(a, b, 1);
+  } else {
+    TraceEllipse(cx, cy, a, b, g_curve);
+  }
 
   uint8_t* pixels = ScreenPixelsMutable();
   const uint32_t outline = NextGeneration();
@@ -931,12 +944,17 @@ void fillellipse(int x, int y, int xradius, int yradius) {
   // the centre column is kept: a row whose inside stays short of it is
   // painted without looking at the stamps.
   for (int64_t py = row0; py <= row1; ++py) g_row_nearest[py] = INT64_MAX;
-  for (const Offset& p : g_curve) {
-    const int64_t px = cx + p.dx, py = cy + p.dy;
+  auto note = [&](int64_t dx, int64_t dy) {
+    const int64_t px = cx + dx, py = cy + dy;
     if (px >= 0 && py >= 0 && px < kW && py < kH) {
       g_stamp[py * kW + px] = outline;
-      g_row_nearest[py] = std::min<int64_t>(g_row_nearest[py], std::llabs(p.dx));
+      g_row_nearest[py] = std::min<int64_t>(g_row_nearest[py], std::llabs(dx));
     }
+  };
+  if (kept) {
+    for (const KeptPoint& p : *kept_points) note(p.dx, p.dy);
+  } else {
+    for (const Offset& p : g_curve) note(p.dx, p.dy);
   }
   for (int64_t py = row0; py <= row1; ++py) {
     const double v = static_cast<double>(std::llabs(py - cy));
@@ -951,7 +969,16 @@ void fillellipse(int x, int y, int xradius, int yradius) {
   }
 
   Pen pen = BeginFigure();
-  StrokeCurve(pen, cx, cy, a, b, g_curve, 1);
+  if (kept) {
+    const CurvePlan whole;
+    switch (pen.mode) {
+      case Mode::kCopy: StrokeKept<Mode::kCopy, 1>(pen, cx, cy, *kept_points, whole); break;
+      case Mode::kXor: StrokeKept<Mode::kXor, 1>(pen, cx, cy, *kept_points, whole); break;
+      case Mode::kXorOnce: StrokeKept<Mode::kXorOnce, 1>(pen, cx, cy, *kept_points, whole); break;
+    }
+  } else {
+    StrokeCurve(pen, cx, cy, a, b, g_curve, 1);
+  }
 }
 
 // ---- flood fill ----
@@ -971,10 +998,12 @@ void floodfill(int x, int y, int border) {
   auto row_of = [&](int r) {
     return FillRow{pixels + r * kW, g_fill_mark + r * kW, static_cast<uint8_t>(border), gen};
   };
+  uint64_t words[8];  // the pattern rows, built once
+  for (int i = 0; i < 8; ++i) words[i] = PatternRow(i);
   // Marks row r from lo to hi as filled and paints it.
   auto take = [&](int r, int lo, int hi) {
     std::memset(g_fill_mark + r * kW + lo, gen, static_cast<size_t>(hi - lo + 1));
-    PaintRun(pixels + r * kW, lo, hi, PatternRow(r));
+    PaintRun(pixels + r * kW, lo, hi, words[r & 7]);
   };
   std::vector<FillSpanTodo>& stack = g_fill_stack;
   stack.clear();

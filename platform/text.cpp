@@ -36,12 +36,6 @@ const StrokeGlyph& Glyph(int font, unsigned char c) {
   return g.present ? g : kStrokeGlyphs[font - 1][' '];
 }
 
-int CharWidth(const GraphicsState& s, unsigned char c) {
-  if (s.font == DEFAULT_FONT) return 8 * s.charsize;
-  const StrokeGlyph& g = Glyph(s.font, c);
-  return Scaled(g.right - g.left, StrokeScale(s.font, s.charsize));
-}
-
 int CellHeight(const GraphicsState& s) {
   if (s.font == DEFAULT_FONT) return 8 * s.charsize;
   return Scaled(kStrokeBottom - kStrokeTop, StrokeScale(s.font, s.charsize)) + 1;
@@ -57,6 +51,11 @@ bool OffScreen(long long x, long long y, long long w, long long h) {
 // so each (font, size, code) is worked out once and then stamped.
 struct GlyphPixels {
   bool built = false;
+  int advance = 0;  // how far the character moves the pen
+  // The box that decides whether the character is drawn at all, from the
+  // cell's corner: stroked glyphs may reach a little past their bearings,
+  // so theirs has a generous margin on both sides.
+  int box_left = 0, box_w = 0, box_h = 0;
   int min_x = 0, min_y = 0, max_x = -1, max_y = -1;  // bounds of the pixels
   std::vector<int16_t> xy;   // x, y of each pixel
   std::vector<int32_t> at;   // y * kScreenWidth + x of each pixel
@@ -89,6 +88,8 @@ const GlyphPixels& CachedGlyph(int font, int size, unsigned char c) {
   if (gp.built) return gp;
   std::vector<std::pair<int, int>> pixels;  // (y, x)
   if (font == DEFAULT_FONT) {
+    gp.advance = 8 * size;
+    gp.box_w = gp.box_h = 8 * size;
     for (int row = 0; row < 8; ++row) {
       const uint8_t bits = kBitmapFont[c][row];
       for (int col = 0; col < 8; ++col) {
@@ -101,6 +102,11 @@ const GlyphPixels& CachedGlyph(int font, int size, unsigned char c) {
   } else {
     const StrokeGlyph& g = Glyph(font, c);
     const int milli = StrokeScale(font, size);
+    gp.advance = Scaled(g.right - g.left, milli);
+    const int reach = Scaled(g.right - g.left + 40, milli);
+    gp.box_left = -reach;
+    gp.box_w = 2 * reach;
+    gp.box_h = Scaled(kStrokeBottom - kStrokeTop, milli) + 1;
     bool pen = false;
     int px = 0, py = 0;
     for (uint32_t i = g.first; i < g.first + g.count; ++i) {
@@ -158,19 +164,13 @@ void StampGlyph(const GlyphPixels& gp, int x, int y, int color) {
   }
 }
 
-void DrawBitmapChar(int x, int y, int n, unsigned char c, int color) {
-  if (OffScreen(x, y, 8LL * n, 8LL * n)) return;
-  StampGlyph(CachedGlyph(DEFAULT_FONT, n, c), x, y, color);
+// Draws one character with its cell's corner at (x, y).
+void DrawChar(const GlyphPixels& gp, int x, int y, int color) {
+  if (OffScreen(static_cast<long long>(x) + gp.box_left, y, gp.box_w, gp.box_h)) return;
+  StampGlyph(gp, x, y, color);
 }
 
-void DrawStrokeChar(int x, int y, int font, int size, unsigned char c, int color) {
-  const StrokeGlyph& g = Glyph(font, c);
-  int milli = StrokeScale(font, size);
-  // Glyphs may reach a little past their bearings; allow a generous margin.
-  int w = Scaled(g.right - g.left + 40, milli), h = Scaled(kStrokeBottom - kStrokeTop, milli) + 1;
-  if (OffScreen(static_cast<long long>(x) - w, y, 2LL * w, h)) return;
-  StampGlyph(CachedGlyph(font, size, c), x, y, color);
-}
+int CharWidth(const GraphicsState& s, unsigned char c) { return CachedGlyph(s.font, s.charsize, c).advance; }
 
 int Width(const GraphicsState& s, const char* text) {
   long long w = 0;
@@ -190,13 +190,9 @@ int DrawText(int x, int y, const char* text) {
   long long cx = x;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
     if (cx >= kScreenWidth) break;  // the rest lies right of the screen
-    int xi = static_cast<int>(cx);
-    if (s.font == DEFAULT_FONT) {
-      DrawBitmapChar(xi, y, s.charsize, *p, s.color);
-    } else {
-      DrawStrokeChar(xi, y, s.font, s.charsize, *p, s.color);
-    }
-    cx += CharWidth(s, *p);
+    const GlyphPixels& gp = CachedGlyph(s.font, s.charsize, *p);
+    DrawChar(gp, static_cast<int>(cx), y, s.color);
+    cx += gp.advance;
   }
   return width;
 }

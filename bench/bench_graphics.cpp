@@ -64,8 +64,8 @@ void DrawCurves(const Lesson& l) {
   }
 }
 
-void DrawLesson(Lesson& l) {
-  cleardevice();
+// 200 lines, thickness 1 and 3, copy and XOR, as a lesson screen draws them.
+void DrawLines(const Lesson& l) {
   for (int i = 0; i < 200; ++i) {
     setlinestyle(SOLID_LINE, 0, i % 2 ? 3 : 1);
     setwritemode(i % 4 < 2 ? COPY_PUT : XOR_PUT);
@@ -74,6 +74,11 @@ void DrawLesson(Lesson& l) {
     line(ln.x1, ln.y1, ln.x2, ln.y2);
   }
   setwritemode(COPY_PUT);
+}
+
+void DrawLesson(Lesson& l) {
+  cleardevice();
+  DrawLines(l);
   for (int i = 0; i < 50; ++i) {
     setfillpattern(i % 2 ? kChecker : kDense, 1 + i % 15);
     const auto& b = l.bars[i];
@@ -137,6 +142,17 @@ void BM_CirclesAndArcs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CirclesAndArcs)->Unit(benchmark::kMicrosecond);
+
+void BM_Lines(benchmark::State& state) {
+  ResetGraphicsState();
+  Lesson lesson;
+  for (auto _ : state) {
+    cleardevice();
+    DrawLines(lesson);
+    benchmark::DoNotOptimize(ScreenPixels()[320 * 240]);
+  }
+}
+BENCHMARK(BM_Lines)->Unit(benchmark::kMicrosecond);
 
 // A seed on an empty screen: one fill over all 307,200 pixels.
 void BM_FloodFillWholeScreen(benchmark::State& state) {

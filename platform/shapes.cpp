@@ -178,12 +178,13 @@ void StepLine(const Pen& pen, const LineSteps& steps) {
         if (kSolid || (pattern & (0x8000u >> ((s.swapped ? s.d - k : k) & 15)))) {
           for (int j = 0; j < N; ++j) CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
         }
-        at += major_stride;
-        r += two_dm;
-        const int64_t over = r >= two_d;
-        r -= over * two_d;
-        minor += over * s.sm;
-        at += over * minor_step;
+        // r + two_dm - two_d >= 0 moves the minor coordinate; written so
+        // that the compiler picks rather than branches or multiplies.
+        const int64_t next = r + two_dm, past = next - two_d;
+        const bool over = past >= 0;
+        r = over ? past : next;
+        at += over ? major_stride + minor_step : major_stride;
+        minor += over ? s.sm : 0;
       }
       if (k > s.k1) break;
     }

@@ -739,14 +739,35 @@ uint64_t PatternRow(int y) {
   return word;
 }
 
-// Paints row[lo..hi] with the pattern row `word` (as PatternRow gives it).
+// The pattern word for eight pixels starting at any column x: pixel x + i
+// takes byte (x + i) & 7 of `word`.
+inline uint64_t PatternFrom(uint64_t word, int x) {
+  const int shift = 8 * (x & 7);
+  if constexpr (std::endian::native == std::endian::little) {
+    return std::rotr(word, shift);
+  } else {
+    return std::rotl(word, shift);
+  }
+}
+
+// Paints row[lo..hi] with the pattern row `word` (as PatternRow gives it),
+// eight pixels a store; a run of eight or more ends with a store that
+// overlaps the one before.
 inline void PaintRun(uint8_t* row, int lo, int hi, uint64_t word) {
-  uint8_t colors[8];
-  std::memcpy(colors, &word, 8);
+  const int n = hi - lo + 1;
+  if (n < 8) {
+    uint8_t colors[8];
+    std::memcpy(colors, &word, 8);
+    for (int x = lo; x <= hi; ++x) row[x] = colors[x & 7];
+    return;
+  }
+  const uint64_t from_lo = PatternFrom(word, lo);
   int x = lo;
-  for (; x <= hi && (x & 7) != 0; ++x) row[x] = colors[x & 7];
-  for (; x + 7 <= hi; x += 8) std::memcpy(row + x, &word, 8);  // whole pattern rows
-  for (; x <= hi; ++x) row[x] = colors[x & 7];
+  for (; x + 7 <= hi; x += 8) std::memcpy(row + x, &from_lo, 8);
+  if (x <= hi) {
+    const uint64_t last = PatternFrom(word, hi - 7);
+    std::memcpy(row + hi - 7, &last, 8);
+  }
 }
 
 // Paints screen row y from x1 to x2 (clipped) in the fill style, skipping

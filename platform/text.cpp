@@ -83,9 +83,9 @@ void TraceThinLine(int x1, int y1, int x2, int y2, std::vector<std::pair<int, in
   }
 }
 
-const GlyphPixels& CachedGlyph(int font, int size, unsigned char c) {
+// Works out the pixels of one character (CachedGlyph does it once).
+const GlyphPixels& BuildGlyph(int font, int size, unsigned char c) {
   GlyphPixels& gp = g_glyphs[font][size - 1][c];
-  if (gp.built) return gp;
   std::vector<std::pair<int, int>> pixels;  // (y, x)
   if (font == DEFAULT_FONT) {
     gp.advance = 8 * size;
@@ -143,6 +143,12 @@ const GlyphPixels& CachedGlyph(int font, int size, unsigned char c) {
   }
   gp.built = true;
   return gp;
+}
+
+// The pixels of one character of a font and size.
+inline const GlyphPixels& CachedGlyph(int font, int size, unsigned char c) {
+  const GlyphPixels& gp = g_glyphs[font][size - 1][c];
+  return gp.built ? gp : BuildGlyph(font, size, c);
 }
 
 // Sets the glyph's pixels with its cell's corner at (x, y): at once when it

@@ -297,6 +297,9 @@ struct Offset {
 
 std::vector<Offset> g_curve;  // the outline being drawn, reused between figures
 int64_t g_row_nearest[kScreenHeight];  // fillellipse: nearest outline pixel to the centre, by row
+// Radii up to which curves are stepped in whole numbers (see RoundedRows).
+constexpr int64_t kExactRadius = 2048;
+int64_t g_row_inner[kExactRadius + 1];  // fillellipse: half-width of the inside, by distance from the centre row
 
 // Nearest whole number of a non-negative value, halves up.
 int64_t RoundHalfUp(double v) { return static_cast<int64_t>(v + 0.5); }
@@ -421,8 +424,8 @@ inline void Emit(const CurvePlan& plan, int q, int64_t dx, int64_t dy, double ux
 // value lies further from every half than its rounding error unless it is a
 // half exactly, and only then is it worked out in floating point, so the
 // rows are the same. The picks fall as the column moves out: d = dy - 1/2 is
-// below the curve while (2 dy - 1)^2 a^2 <= 4 b^2 (a^2 - dx^2).
-constexpr int64_t kExactRadius = 2048;
+// below the curve while (2 dy - 1)^2 a^2 <= 4 b^2 (a^2 - dx^2). (kExactRadius
+// is defined with the outline's stores above.)
 
 struct RoundedRows {
   int64_t a, b, dy;
@@ -440,6 +443,28 @@ struct RoundedRows {
     return dy;
   }
 };
+
+// The last column inside the outline of the ellipse with radii a and b on a
+// row v from its centre, as far as the column picks go: the largest w with
+// w <= HalfWidth(v + 1/2), that is 4 w^2 b^2 <= a^2 (4 b^2 - (2 v + 1)^2);
+// -1 past the last row. Stepped in whole numbers like RoundedRows, rows in
+// rising order, with floating point only where the bound is met exactly.
+struct InsideColumns {
+  int64_t a, b, w;
+  double fa, fb;
+
+  int64_t At(int64_t v) {
+    if (2 * v + 1 > 2 * b) return -1;
+    const int64_t room = a * a * (4 * b * b - (2 * v + 1) * (2 * v + 1));
+    while (w > 0 && 4 * w * w * b * b > room) --w;
+    if (4 * w * w * b * b == room) return static_cast<int64_t>(HalfWidth(fa, fb, static_cast<double>(v) + 0.5));
+    return w;
+  }
+};
+
+InsideColumns StartInsideColumns(int64_t a, int64_t b) {
+  return InsideColumns{a, b, a + 1, static_cast<double>(a), static_cast<double>(b)};
+}
 
 // Row picks of the ellipse with radii a (across the columns) and b, from
 // one above the largest there can be; At steps them down.
@@ -978,13 +1003,28 @@ void fillellipse(int x, int y, int xradius, int yradius) {
   } else {
     for (const Offset& p : g_curve) note(p.dx, p.dy);
   }
+  // Column picks of the outline on a row v from the centre lie beyond
+  // HalfWidth(v + 0.5), the row pick at RoundHalfUp(HalfWidth(v)); the
+  // inside reaches to the nearer of them less one. For radii that allow it
+  // both are stepped in whole numbers over the rows' distances, in rising
+  // order, before the rows are painted.
+  auto inner_at = [&](int64_t v) {
+    const double dv = static_cast<double>(v);
+    const int64_t by_columns = dv + 0.5 > fb ? -1 : static_cast<int64_t>(HalfWidth(fa, fb, dv + 0.5));
+    return std::min(by_columns, RoundHalfUp(HalfWidth(fa, fb, dv)) - 1);
+  };
+  const bool stepped = row0 <= row1 && a >= 1 && b >= 1 && a <= kExactRadius && b <= kExactRadius;
+  int64_t v_lo = 0, v_hi = -1;
+  if (stepped) {
+    v_lo = cy < row0 ? row0 - cy : cy > row1 ? cy - row1 : 0;
+    v_hi = std::max(std::llabs(row0 - cy), std::llabs(row1 - cy));
+    RoundedRows picks = StartRows(b, a);
+    InsideColumns columns = StartInsideColumns(a, b);
+    for (int64_t v = v_lo; v <= v_hi; ++v) g_row_inner[v] = std::min(columns.At(v), picks.At(v) - 1);
+  }
   for (int64_t py = row0; py <= row1; ++py) {
-    const double v = static_cast<double>(std::llabs(py - cy));
-    // Column picks of the outline on this row lie beyond HalfWidth(v + 0.5),
-    // the row pick at RoundHalfUp(HalfWidth(v)).
-    const int64_t by_columns =
-        v + 0.5 > fb ? -1 : static_cast<int64_t>(HalfWidth(fa, fb, v + 0.5));
-    const int64_t inner = std::min(by_columns, RoundHalfUp(HalfWidth(fa, fb, v)) - 1);
+    const int64_t v = std::llabs(py - cy);
+    const int64_t inner = stepped ? g_row_inner[v] : inner_at(v);
     if (inner >= 0) {
       PaintSpan(pixels, static_cast<int>(py), cx - inner, cx + inner, g_row_nearest[py] <= inner ? outline : 0);
     }

@@ -1,4 +1,5 @@
 // Turns the framebuffer into 32-bit pixels for a front end to show.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,13 +21,22 @@ void ScreenToRgba(uint32_t* out) {
     std::memcpy(&pairs[i], two, 8);
   }
   const uint8_t* pixels = ScreenPixels();
-  constexpr int kCount = kScreenWidth * kScreenHeight;  // a multiple of 4
-  for (int i = 0; i < kCount; i += 4) {
-    uint8_t four[4];
-    std::memcpy(four, pixels + i, 4);
-    const uint64_t ab = pairs[(four[0] & 15u) | ((four[1] & 15u) << 4)];
-    const uint64_t cd = pairs[(four[2] & 15u) | ((four[3] & 15u) << 4)];
-    std::memcpy(out + i, &ab, 8);
-    std::memcpy(out + i + 2, &cd, 8);
+  constexpr int kCount = kScreenWidth * kScreenHeight;  // a multiple of 8
+  for (int i = 0; i < kCount; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, pixels + i, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      // Byte k of `joined` (k even) is pixel k with pixel k + 1 above it: a pair's index.
+      const uint64_t nibbles = word & 0x0F0F0F0F0F0F0F0Full;
+      const uint64_t joined = nibbles | (nibbles >> 4);
+      // Four pixels a store.
+      const uint64_t quad[4] = {pairs[joined & 0xFF], pairs[(joined >> 16) & 0xFF], pairs[(joined >> 32) & 0xFF],
+                                pairs[(joined >> 48) & 0xFF]};
+      std::memcpy(out + i, quad, 32);
+    } else {
+      for (int k = 0; k < 8; k += 2) {
+        std::memcpy(out + i + k, &pairs[(pixels[i + k] & 15u) | ((pixels[i + k + 1] & 15u) << 4)], 8);
+      }
+    }
   }
 }

@@ -2,6 +2,7 @@
 #include "platform/shared/frame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/screen.h"
@@ -29,13 +30,14 @@ bool ChangedBox(const uint8_t* now, const uint8_t* before, Box* box) {
 namespace {
 
 // Colours of the 256 pairs of palette entries, first entry in the low four
-// bits, for writing screen pixels two at a time at scale 1.
+// bits, as the eight bytes of two window pixels, for writing screen pixels
+// two at a time at scale 1.
 struct PairTable {
-  uint32_t pair[256][2];
+  uint64_t pair[256];
   explicit PairTable(const uint32_t colours[16]) {
     for (int i = 0; i < 256; ++i) {
-      pair[i][0] = colours[i & 15];
-      pair[i][1] = colours[i >> 4];
+      const uint32_t two[2] = {colours[i & 15], colours[i >> 4]};
+      std::memcpy(&pair[i], two, 8);
     }
   }
 };
@@ -46,20 +48,35 @@ void ScaleRowWhole(const uint8_t* src, int sx0, int sx1, const uint32_t colours[
                    int scale, uint32_t* out) {
   switch (scale) {
     case 1: {
+      // Eight pixels a step, in stores of four.
       int sx = sx0;
-      for (; sx + 1 <= sx1; sx += 2, out += 2) {
-        std::memcpy(out, pairs->pair[(src[sx] & 15u) | ((src[sx + 1] & 15u) << 4)], 8);
+      for (; sx + 7 <= sx1; sx += 8, out += 8) {
+        uint64_t quad[4];
+        if constexpr (std::endian::native == std::endian::little) {
+          // Byte k of `joined` (k even) is pixel k with pixel k + 1 above it: a pair's index.
+          uint64_t word;
+          std::memcpy(&word, src + sx, 8);
+          const uint64_t nibbles = word & 0x0F0F0F0F0F0F0F0Full;
+          const uint64_t joined = nibbles | (nibbles >> 4);
+          for (int k = 0; k < 4; ++k) quad[k] = pairs->pair[(joined >> (16 * k)) & 0xFF];
+        } else {
+          for (int k = 0; k < 4; ++k) quad[k] = pairs->pair[(src[sx + 2 * k] & 15u) | ((src[sx + 2 * k + 1] & 15u) << 4)];
+        }
+        std::memcpy(out, quad, 32);
       }
-      if (sx <= sx1) *out = colours[src[sx] & 15];
+      for (; sx <= sx1; ++sx) *out++ = colours[src[sx] & 15];
       return;
     }
-    case 2:
-      for (int sx = sx0; sx <= sx1; ++sx, out += 2) {
-        const uint32_t c = colours[src[sx] & 15];
-        const uint32_t two[2] = {c, c};
-        std::memcpy(out, two, 8);
+    case 2: {
+      int sx = sx0;
+      for (; sx + 3 <= sx1; sx += 4, out += 8) {
+        uint32_t eight[8];
+        for (int k = 0; k < 4; ++k) eight[2 * k] = eight[2 * k + 1] = colours[src[sx + k] & 15];
+        std::memcpy(out, eight, 32);
       }
+      for (; sx <= sx1; ++sx, out += 2) out[0] = out[1] = colours[src[sx] & 15];
       return;
+    }
     case 3:
       for (int sx = sx0; sx <= sx1; ++sx, out += 3) {
         const uint32_t c = colours[src[sx] & 15];

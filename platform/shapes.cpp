@@ -411,22 +411,12 @@ inline void Emit(const CurvePlan& plan, int q, int64_t dx, int64_t dy, double ux
   sink(dx, dy, ux, uy, q);
 }
 
-// The thin outline of the ellipse with radii a and b: for every column the
-// nearest row of the curve and for every row the nearest column. The union is
-// an 8-connected curve, thin where it runs along either axis. Pixels on an
-// axis are listed for both halves (their curve points differ). Only columns
-// and rows on the screen (with a one-pixel margin for thick strokes) are
-// visited, so huge radii cost no more than small ones; halves that the plan
-// keeps nothing of are not visited, and directions are worked out only when
-// the plan needs them.
 // The nearest whole row of the curve at each column, RoundHalfUp(HalfHeight),
 // stepped in whole numbers. For radii up to kExactRadius the floating-point
 // value lies further from every half than its rounding error unless it is a
 // half exactly, and only then is it worked out in floating point, so the
 // rows are the same. The picks fall as the column moves out: d = dy - 1/2 is
-// below the curve while (2 dy - 1)^2 a^2 <= 4 b^2 (a^2 - dx^2). (kExactRadius
-// is defined with the outline's stores above.)
-
+// below the curve while (2 dy - 1)^2 a^2 <= 4 b^2 (a^2 - dx^2).
 struct RoundedRows {
   int64_t a, b, dy;
   double fa, fb;
@@ -473,6 +463,14 @@ RoundedRows StartRows(int64_t a, int64_t b) {
   return RoundedRows{a, b, b + 1, static_cast<double>(a), static_cast<double>(b), exact};
 }
 
+// The thin outline of the ellipse with radii a and b: for every column the
+// nearest row of the curve and for every row the nearest column. The union is
+// an 8-connected curve, thin where it runs along either axis. Pixels on an
+// axis are listed for both halves (their curve points differ). Only columns
+// and rows on the screen (with a one-pixel margin for thick strokes) are
+// visited, so huge radii cost no more than small ones; halves that the plan
+// keeps nothing of are not visited, and directions are worked out only when
+// the plan needs them.
 // Each pixel goes to sink(dx, dy, ux, uy, quadrant) as it is found.
 template <typename Sink>
 void TraceEllipseTo(int64_t cx, int64_t cy, int64_t a, int64_t b, const CurvePlan& plan, Sink&& sink) {

@@ -4,7 +4,7 @@
 // (a bar, a fill, an image put back, text drawn in colour 0 to erase) takes
 // the pieces it hides away, so the model says what the screen shows.
 //
-// Pieces are kept in drawing order and found through a grid of 16 x 16-pixel
+// Pieces are kept in drawing order and found through a grid of 64 x 32-pixel
 // cells, so that adding a character or clearing a readout box looks only at
 // its neighbours: the model costs a few comparisons per character drawn.
 #include "platform/screen_text.h"
@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kCellW = 16;
-constexpr int kCellH = 16;
+constexpr int kCellW = 64;
+constexpr int kCellH = 32;
 constexpr int kCols = kScreenWidth / kCellW;
 constexpr int kRows = kScreenHeight / kCellH;
 // Pieces of a line further apart than this many pixels are read with a space between.
@@ -34,7 +34,8 @@ struct Piece {
   int x, y, w, h;
   int color;
   bool alive;
-  bool merged;  // the bold second copy is in
+  bool merged;   // the bold second copy is in
+  bool unicode;  // `text` is UTF-8 (a symbol); otherwise code page 437 as drawn
   std::string text;
 };
 
@@ -64,9 +65,32 @@ std::vector<SavedImage> g_saved;
 // The last outtext as it was called, to know its bold copy at once.
 struct LastOut {
   int x, y, color, font, size, horiz, vert;
-  std::string raw;
 };
 LastOut g_last_out;
+
+// Widths of single characters by font and size, as textwidth gives them
+// (0: not yet asked); most text is drawn a character at a time.
+uint16_t g_char_width[4][9][256];
+
+int TextWidth(const textsettingstype& s, const char* text) {
+  if (text[1] != '\0' || s.font < 0 || s.font > 3 || s.charsize < 1 || s.charsize > 8) {
+    return textwidth(text);
+  }
+  uint16_t& w = g_char_width[s.font][s.charsize][static_cast<unsigned char>(text[0])];
+  if (w == 0) w = static_cast<uint16_t>(textwidth(text) + 1);
+  return w - 1;
+}
+
+// What a piece reads as, in UTF-8.
+std::string Reading(const Piece& p) {
+  if (p.unicode) return p.text;
+  std::string utf8;
+  for (unsigned char c : p.text) {
+    // The lessons write the angle theta as 233, the code page's capital: it reads as small theta.
+    AppendUtf8(utf8, c == 0xE9 ? U'\u03B8' : Cp437ToUnicode(c));
+  }
+  return utf8;
+}
 
 int Clamp(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
@@ -167,7 +191,7 @@ void RemoveCovered(int x, int y, int w, int h) {
   });
 }
 
-void Add(int x, int y, int w, int h, int color, std::string text) {
+void Add(int x, int y, int w, int h, int color, std::string text, bool unicode) {
   if (OffScreen(x, y, w, h)) {
     g_last = -1;
     return;
@@ -176,7 +200,7 @@ void Add(int x, int y, int w, int h, int color, std::string text) {
     Piece& last = g_pieces[static_cast<size_t>(g_last)];
     // The second copy of a bold character, one pixel to the right of the first.
     if (!last.merged && x == last.x + 1 && y == last.y && w == last.w && h == last.h &&
-        color == last.color && text == last.text) {
+        color == last.color && unicode == last.unicode && text == last.text) {
       last.w += 1;
       last.merged = true;
       ++g_version;
@@ -190,7 +214,7 @@ void Add(int x, int y, int w, int h, int color, std::string text) {
     const int64_t common = Overlap(p, x, y, w, h);
     if (2 * common >= Area(p) || 2 * common >= int64_t{w} * h) Remove(i);
   });
-  g_pieces.push_back({x, y, w, h, color, true, false, std::move(text)});
+  g_pieces.push_back({x, y, w, h, color, true, false, unicode, std::move(text)});
   const auto index = static_cast<uint32_t>(g_pieces.size() - 1);
   Register(index);
   g_last = static_cast<long>(index);
@@ -198,13 +222,13 @@ void Add(int x, int y, int w, int h, int color, std::string text) {
 }
 
 // Text in colour 0, the colour a cleared screen has, erases what it covers.
-void Place(int x, int y, int w, int h, std::string text) {
+void Place(int x, int y, int w, int h, std::string text, bool unicode) {
   const int color = getcolor();
   if (color == 0) {
     RemoveCovered(x, y, w, h);
     g_last = -1;
   } else {
-    Add(x, y, w, h, color, std::move(text));
+    Add(x, y, w, h, color, std::move(text), unicode);
   }
 }
 
@@ -263,7 +287,7 @@ std::string JoinLine(std::vector<const Piece*>& pieces) {
   bool first = true;
   const Piece* before = nullptr;
   for (const Piece* p : pieces) {
-    std::string text = p->text;
+    std::string text = Reading(*p);
     // A small o raised above the text before it is the degree sign of "90~o".
     if (text == "o" && before != nullptr && p->h <= before->h && p->y <= before->y - kApart) {
       text = "\xC2\xB0";
@@ -296,15 +320,16 @@ void ScreenTextOut(int x, int y, const char* text) {
   const LastOut& l = g_last_out;
   if (g_last >= 0 && !g_pieces[static_cast<size_t>(g_last)].merged && x == int64_t{l.x} + 1 &&
       y == l.y && color == l.color && s.font == l.font && s.charsize == l.size &&
-      s.horiz == l.horiz && s.vert == l.vert && l.raw == text) {
+      s.horiz == l.horiz && s.vert == l.vert && !g_pieces[static_cast<size_t>(g_last)].unicode &&
+      g_pieces[static_cast<size_t>(g_last)].text == text) {
     Piece& last = g_pieces[static_cast<size_t>(g_last)];
     last.w += 1;
     last.merged = true;
     ++g_version;
     return;
   }
-  g_last_out = {x, y, color, s.font, s.charsize, s.horiz, s.vert, text};
-  const int w = textwidth(text), h = textheight(text);
+  g_last_out = {x, y, color, s.font, s.charsize, s.horiz, s.vert};
+  const int w = TextWidth(s, text), h = textheight(text);
   // The same justification as the drawing.
   int64_t left = x, top = y;
   if (s.horiz == CENTER_TEXT) left -= w / 2;
@@ -315,18 +340,13 @@ void ScreenTextOut(int x, int y, const char* text) {
     g_last = -1;
     return;
   }
-  std::string utf8;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-    // The lessons write the angle theta as 233, the code page's capital: it reads as small theta.
-    AppendUtf8(utf8, *p == 0xE9 ? U'\u03B8' : Cp437ToUnicode(*p));
-  }
-  Place(static_cast<int>(left), static_cast<int>(top), w, h, std::move(utf8));
+  Place(static_cast<int>(left), static_cast<int>(top), w, h, text, false);
 }
 
 void NoteSymbol(int x, int y, int width, int height, const char* utf8) {
   Settle();
   if (utf8 == nullptr || *utf8 == '\0') return;
-  Place(x, y, width, height, utf8);
+  Place(x, y, width, height, utf8, true);
   g_last = -1;
 }
 
@@ -390,7 +410,7 @@ void ScreenTextPutImage(int left, int top, const void* buffer, int op) {
     if (s.hash != ImageHash(buffer, width, height)) return;
     for (const Piece& p : s.pieces) {
       g_last = -1;
-      Add(p.x - s.left + left, p.y - s.top + top, p.w, p.h, p.color, p.text);
+      Add(p.x - s.left + left, p.y - s.top + top, p.w, p.h, p.color, p.text, p.unicode);
     }
     g_last = -1;
     return;
@@ -413,7 +433,7 @@ std::vector<ScreenTextItem> ScreenTextItems() {
   Settle();
   std::vector<ScreenTextItem> out;
   for (const Piece& p : g_pieces) {
-    if (p.alive) out.push_back({p.x, p.y, p.w, p.h, p.color, p.text});
+    if (p.alive) out.push_back({p.x, p.y, p.w, p.h, p.color, Reading(p)});
   }
   return out;
 }

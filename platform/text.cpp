@@ -37,9 +37,12 @@ int CharWidth(const GraphicsState& s, unsigned char c) {
   return Scaled(g.right - g.left, StrokeScale(s.font, s.charsize));
 }
 
+// The stroked cell reaches down by the font's drop, so glyphs stay inside it.
+int StrokeCellUnits(int font) { return kStrokeBottom + kStrokeDrop[font - 1] - kStrokeTop; }
+
 int CellHeight(const GraphicsState& s) {
   if (s.font == DEFAULT_FONT) return 8 * s.charsize;
-  return Scaled(kStrokeBottom - kStrokeTop, StrokeScale(s.font, s.charsize)) + 1;
+  return Scaled(StrokeCellUnits(s.font), StrokeScale(s.font, s.charsize)) + 1;
 }
 
 // True when a w x h box at (x, y) misses the screen entirely.
@@ -64,7 +67,7 @@ void DrawStrokeChar(int x, int y, int font, int size, unsigned char c, int color
   const StrokeGlyph& g = Glyph(font, c);
   int milli = StrokeScale(font, size);
   // Glyphs may reach a little past their bearings; allow a generous margin.
-  int w = Scaled(g.right - g.left + 40, milli), h = Scaled(kStrokeBottom - kStrokeTop, milli) + 1;
+  int w = Scaled(g.right - g.left + 40, milli), h = Scaled(StrokeCellUnits(font), milli) + 1;
   if (OffScreen(static_cast<long long>(x) - w, y, 2LL * w, h)) return;
   bool pen = false;
   int px = 0, py = 0;

@@ -252,9 +252,13 @@ void MoveObject(uint8_t direction, int bar_top) {
   // crossed: the axis, the mirror and the marks (drawn again over the new
   // rays), the bar and, near f, the status labels (drawn again before the
   // new arrows and after them). A move thus leaves the screen as the set-up
-  // would draw it for the new distance, without the two labels.
+  // would draw it for the new distance, but for the two labels and the
+  // status values' colour and width. The bar's labels move the text cursor
+  // on; it is kept where it was.
   DrawMoving(0, 0);
+  const int16_t text_y = TextY;
   DrawMirrorBar();
+  TextY = text_y;
   const int farthest = m.MirrorX - 10;
   int u = m.ObjectDistance;
   if (direction == '1') {

@@ -449,6 +449,13 @@ TEST(WholeScreens, MirrorRandomRoadsEndAsTheShortestRoad) {
   }
 }
 
+// One key a step, 150 ms apart.
+std::vector<Step> Keys(const std::string& keys) {
+  std::vector<Step> road;
+  for (char c : keys) road.push_back(Key(c, 150));
+  return road;
+}
+
 TEST(WholeScreens, MirrorMovesLeaveTheFixedPictureWhole) {
   ProbeMirror();
   // What the set-up draws, read before any move.
@@ -474,6 +481,8 @@ TEST(WholeScreens, MirrorMovesLeaveTheFixedPictureWhole) {
       {"u = 99, the image over the status", std::vector<Step>(10, Key('.', 150)), false, false},
       {"u = 93, after the image crossed the status", std::vector<Step>(11, Key('.', 150)), true, false},
       {"u = 87, after the image crossed the bar", std::vector<Step>(12, Key('.', 150)), true, true},
+      {"u = 94, the image over the Move Left button", Keys(".,............,,"), false, false},
+      {"u = 88, after the image crossed the Move Left button", Keys(".,............,,."), true, true},
       {"u = 252", std::vector<Step>(7, Key(',', 150)), true, true},
       {"u = 412", std::vector<Step>(16, Key(',', 150)), true, true},
       {"u = 470 and back", [] {

@@ -37,9 +37,12 @@ const StrokeGlyph& Glyph(int font, unsigned char c) {
   return g.present ? g : kStrokeGlyphs[font - 1][' '];
 }
 
+// The stroked cell reaches down by the font's drop, so glyphs stay inside it.
+int StrokeCellUnits(int font) { return kStrokeBottom + kStrokeDrop[font - 1] - kStrokeTop; }
+
 int CellHeight(const GraphicsState& s) {
   if (s.font == DEFAULT_FONT) return 8 * s.charsize;
-  return Scaled(kStrokeBottom - kStrokeTop, StrokeScale(s.font, s.charsize)) + 1;
+  return Scaled(StrokeCellUnits(s.font), StrokeScale(s.font, s.charsize)) + 1;
 }
 
 // True when a w x h box at (x, y) misses the screen entirely.
@@ -107,7 +110,7 @@ const GlyphPixels& BuildGlyph(int font, int size, unsigned char c) {
     const int reach = Scaled(g.right - g.left + 40, milli);
     gp.box_left = -reach;
     gp.box_w = 2 * reach;
-    gp.box_h = Scaled(kStrokeBottom - kStrokeTop, milli) + 1;
+    gp.box_h = Scaled(StrokeCellUnits(font), milli) + 1;
     bool pen = false;
     int px = 0, py = 0;
     for (uint32_t i = g.first; i < g.first + g.count; ++i) {

@@ -266,7 +266,8 @@ void Settle() {
   const uint8_t* pixels = ScreenPixels();
   for (uint32_t i = 0; i < g_pieces.size(); ++i) {
     const Piece& p = g_pieces[i];
-    if (!p.alive) continue;
+    // Blanks have no pixels to look for; they only keep words apart.
+    if (!p.alive || p.text.find_first_not_of(' ') == std::string::npos) continue;
     const int x0 = std::max(p.x, 0), x1 = std::min(p.x + p.w, kScreenWidth);
     const int y0 = std::max(p.y, 0), y1 = std::min(p.y + p.h, kScreenHeight);
     bool seen = false;

@@ -226,6 +226,15 @@ const Case kCases[] = {
        floodfill(5, 5, 14);
      },
      {"outside"}},
+    {"a flood fill elsewhere keeps the blanks between words",
+     [] {
+       Bold(20, 33, "RAY  OPTICS");
+       setcolor(14);
+       rectangle(0, 200, 100, 300);
+       setfillstyle(SOLID_FILL, 3);
+       floodfill(50, 250, 14);
+     },
+     {"RAY  OPTICS"}},
     {"a flood fill bounded by the text's colour leaves it",
      [] {
        Bold(20, 33, "border");

@@ -46,7 +46,7 @@ TEST(Runner, TextWritesTheScreensLinesAtThatMoment) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(replay_test::ReadAll(r.dir / "menu.txt"),
             "LUMARIS DEMO\nA program from\nLumaris Learning\nPress\nDemonstration copy\n"
-            "1. RAY OPTICS\n2. WAVE OPTICS\n3. EYES and COLORS\n4. ORDERING\n5. Quit\n");
+            "1. RAY  OPTICS\n2. WAVE OPTICS\n3. EYES and COLORS\n4. ORDERING\n5. Quit\n");
   EXPECT_EQ(replay_test::ReadAll(r.dir / "again.txt"),
             "RAY OPTICS\n1. BASIC  LAWS\n2. PRISMS\n3. MIRRORS\n4. THIN  LENSES\n"
             "5. OPTICAL ABERRATIONS\n6. Quit\n");

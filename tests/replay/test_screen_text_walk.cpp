@@ -207,7 +207,7 @@ void WalkEverything(Walk& w) {
   w.Read({{"2"}, 3000, "Chromatic  Aberration", "The index of refraction of glass varies with the wavelength of"});
   w.Read({{"Space"}, 3000, "Chromatic  Aberration",
           "A single lens forms images in the various colors at various focal"});
-  w.Read({{"Space"}, 3000, "Achromatic Doublet Lens", "The dispersions of these two lenses cancel out, making a pair"});
+  w.Read({{"Space"}, 3000, "Achromatic  Doublet  Lens", "The dispersions of these two lenses cancel out, making a pair"});
   w.Keys({"Space"}, menu);
   w.Read({{"7"}, 3000, "Curvature  of  Field", "Start with an object that is a plane.  Points away from the axis"});
   w.Keys({"Space", "8", "6"}, menu);

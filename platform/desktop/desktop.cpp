@@ -13,6 +13,8 @@
 #include <random>
 
 #include "platform/desktop/input.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/desktop/session.h"
 #include "platform/shared/pacing.h"
 #include "platform/desktop/speaker.h"
 #include "platform/desktop/timer.h"
@@ -29,9 +31,15 @@ bool Pump(int64_t now) {
   bool queued = false;
   if (VideoAvailable()) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) queued = InputEvent(event, now) || queued;
+    while (SDL_PollEvent(&event)) {
+      // F12 and, while a script plays, the real input are the front end's own.
+      if (ScreenshotKey(event, now) || PlayFilter(event, now)) continue;
+      queued = InputEvent(event, now) || queued;
+    }
   }
   queued = InputTick(now) || queued;
+  queued = PlayTick(now) || queued;
+  TitleTick(now);
   for (int n = InputTakePointerEvents(); n > 0; --n) g_pacer.ChargePointerEvent();
   if (VideoPresent(now) && !g_first_frame) {
     g_first_frame = true;
@@ -70,7 +78,8 @@ void Wait(WaitKind kind, int ms) {
       return;
     }
     if (now >= until) return;
-    SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue()}), VideoAvailable());
+    SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue(), PlayNextDue(), TitleNextDue()}),
+                 VideoAvailable());
     queued = Pump(NowUs());
   }
 }
@@ -87,10 +96,10 @@ void TextLine(const char* text) {
 
 bool Terminal() { return isatty(0) != 0; }
 
-uint32_t ClockSeed() {
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  return static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32) ^ std::random_device{}();
-}
+bool g_seed_chosen = false;
+uint32_t g_seed = 0;
+
+uint32_t ClockSeed() { return DesktopSeed(); }
 
 FrontEnd Make() {
   FrontEnd fe;
@@ -110,6 +119,19 @@ FrontEnd Make() {
 }
 
 }  // namespace
+
+uint32_t DesktopSeed() {
+  if (!g_seed_chosen) {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    DesktopSetSeed(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32) ^ std::random_device{}());
+  }
+  return g_seed;
+}
+
+void DesktopSetSeed(uint32_t seed) {
+  g_seed = seed;
+  g_seed_chosen = true;
+}
 
 const FrontEnd& DesktopFrontEnd() {
   static const FrontEnd fe = Make();

@@ -39,6 +39,9 @@ struct Video {
   int64_t changes = 0;
   bool want_cursor = true;
   int cursor_applied = -1;  // -1 unknown, else 0 hidden, 1 shown
+  int scale = 0;            // asked for on the command line; 0 = fit the desktop
+  bool fullscreen = false;
+  std::string title = "LUMARIS DEMO";
 };
 
 Video g;
@@ -101,10 +104,11 @@ void Probe() {
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     area = SDL_Rect{0, 0, kScreenWidth, kScreenHeight + kTitleBarRoom};
   }
-  const int scale = FitScale(area.w, area.h);
-  g.window = SDL_CreateWindow("LUMARIS DEMO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth * scale, kScreenHeight * scale,
-                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const int scale = g.scale > 0 ? g.scale : FitScale(area.w, area.h);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (g.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  g.window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth * scale, kScreenHeight * scale, flags);
   if (!g.window) return Refuse();
   SDL_SetWindowMinimumSize(g.window, kScreenWidth, kScreenHeight);
   if (!SDL_GetWindowSurface(g.window)) return Refuse();
@@ -181,6 +185,17 @@ void Draw(bool full) {
 }
 
 }  // namespace
+
+void VideoSetWindowOptions(int scale, bool fullscreen) {
+  g.scale = scale;
+  g.fullscreen = fullscreen;
+}
+
+void VideoSetTitle(const std::string& title) {
+  if (title == g.title) return;
+  g.title = title;
+  if (g.window) SDL_SetWindowTitle(g.window, g.title.c_str());
+}
 
 DisplayProbe VideoProbe() {
   if (!g.probed) {

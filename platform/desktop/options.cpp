@@ -60,7 +60,7 @@ bool ParseScale(const std::string& text, int* scale) {
 bool ParseDesktopArgs(const std::vector<std::string>& args, DesktopOptions* o, std::string* error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0 || arg == "--") {
+    if (arg.empty() || arg[0] != '-' || arg == "-") {
       *error = "lumaris: unexpected argument '" + Printable(arg) + "'";
       return false;
     }

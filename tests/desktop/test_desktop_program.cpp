@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -170,11 +171,17 @@ class Window_ : public Scratch {
   }
 
   // Waits until the window shows the same picture twice 300 ms apart: the
-  // screen has settled and waits for input (a calm pause).
-  bool WaitCalm(double seconds = 10) {
+  // screen has settled and waits for input (a calm pause). With `unlike`,
+  // only once it has shown something else than that first.
+  bool WaitCalm(const Image* unlike = nullptr, double seconds = 10) {
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     Image before, now;
     if (!Capture(&before)) return false;
+    while (unlike && before.rgb == unlike->rgb) {
+      if (Clock::now() >= until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      if (!Capture(&before)) return false;
+    }
     while (Clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       if (!Capture(&now)) return false;
@@ -182,6 +189,13 @@ class Window_ : public Scratch {
       before = std::move(now);
     }
     return false;
+  }
+
+  // Input that changes the screen (`input` returns 0 when it was sent), and
+  // then a calm pause on the new screen.
+  bool Step(const std::function<int()>& input) {
+    Image before;
+    return Capture(&before) && input() == 0 && WaitCalm(&before);
   }
 
   // Waits until the title is `title`.
@@ -250,10 +264,9 @@ TEST_F(Screenshots, F12SavesTheScreenAsTheReplayShowsItAndTheProgramNeverSeesThe
   EXPECT_EQ(h, 960);
 
   // The road: RAY OPTICS, then BASIC LAWS by a click.
-  ASSERT_EQ(Xdo({"type", "1"}), 0);
-  ASSERT_TRUE(WaitCalm());
-  ASSERT_EQ(Click(300, 230, 2), 0);
-  ASSERT_TRUE(WaitCalm());
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));  // the main menu animates: never calm
+  ASSERT_TRUE(Step([&] { return Xdo({"type", "1"}); }));
+  ASSERT_TRUE(Step([&] { return Click(300, 230, 2); }));
   EXPECT_EQ(Screenshot(), "saved lumaris-0001.png");
   // The note goes after two seconds.
   EXPECT_TRUE(WaitTitle("LUMARIS DEMO", 4));
@@ -274,8 +287,7 @@ TEST_F(Screenshots, F12SavesTheScreenAsTheReplayShowsItAndTheProgramNeverSeesThe
   EXPECT_EQ(Mismatches(second, replay, 1), 0);
   EXPECT_TRUE(Indexed(pictures + "/lumaris-0001.png"));
 
-  ASSERT_EQ(Xdo({"type", "3"}), 0);
-  ASSERT_TRUE(WaitCalm());
+  ASSERT_TRUE(Step([&] { return Xdo({"type", "3"}); }));
   EXPECT_EQ(Screenshot(), "saved lumaris-0003.png");
   {
     std::ofstream script(Path("road.txt"), std::ios::app);
@@ -321,22 +333,17 @@ TEST_F(Recording, AWalkRecordedInTheWindowEndsOnTheSameScreenInTheRunnerAndInPla
   // the Snell's law experiment; there the index held up (auto-repeats), the
   // angle up once by a click, and once more by key.
   std::this_thread::sleep_for(std::chrono::milliseconds(800));  // the main menu animates: never calm
-  ASSERT_EQ(Xdo({"type", "1"}), 0);
-  ASSERT_TRUE(WaitCalm());
-  ASSERT_EQ(Click(300, 230), 0);
-  ASSERT_TRUE(WaitCalm());
-  ASSERT_EQ(Xdo({"type", "3"}), 0);
-  ASSERT_TRUE(WaitCalm());
-  ASSERT_EQ(Xdo({"key", "Right"}), 0);
-  ASSERT_TRUE(WaitCalm());
-  ASSERT_EQ(Xdo({"mousemove", "--window", id_, "500", "200", "mousedown", "1"}), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  ASSERT_EQ(Xdo({"mouseup", "1"}), 0);
-  ASSERT_TRUE(WaitCalm());
-  ASSERT_EQ(Click(500, 125), 0);
-  ASSERT_TRUE(WaitCalm());
-  ASSERT_EQ(Xdo({"type", "b"}), 0);
-  ASSERT_TRUE(WaitCalm());
+  ASSERT_TRUE(Step([&] { return Xdo({"type", "1"}); }));
+  ASSERT_TRUE(Step([&] { return Click(300, 230); }));
+  ASSERT_TRUE(Step([&] { return Xdo({"type", "3"}); }));
+  ASSERT_TRUE(Step([&] { return Xdo({"key", "Right"}); }));
+  ASSERT_TRUE(Step([&] {
+    if (Xdo({"mousemove", "--window", id_, "500", "200", "mousedown", "1"}) != 0) return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    return Xdo({"mouseup", "1"});
+  }));
+  ASSERT_TRUE(Step([&] { return Click(500, 125); }));
+  ASSERT_TRUE(Step([&] { return Xdo({"type", "b"}); }));
   ASSERT_EQ(Screenshot(), "saved lumaris-0001.png");
   display_.Close(window_);
   int code = -1;
@@ -404,7 +411,7 @@ TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
   // The keyboard is the student's now: Escape leaves RAY OPTICS, and a
   // second one at the main menu ends the tutorial.
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);
-  ASSERT_TRUE(WaitCalm());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the main menu animates: never calm
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);
   int code = -1;
   ASSERT_TRUE(program_.Wait(5, &code)) << "the keyboard did not come back";

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -104,7 +105,10 @@ void Probe() {
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     area = SDL_Rect{0, 0, kScreenWidth, kScreenHeight + kTitleBarRoom};
   }
-  const int scale = g.scale > 0 ? g.scale : FitScale(area.w, area.h);
+  // --scale N, unless its window would not fit the desktop: then, as
+  // without it, the largest scale that fits.
+  const int fit = FitScale(area.w, area.h);
+  const int scale = g.scale > 0 ? std::min(g.scale, fit) : fit;
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (g.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   g.window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

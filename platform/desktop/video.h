@@ -8,7 +8,8 @@
 #include "platform/frontend.h"
 
 // How the window opens: each screen pixel as `scale` x `scale` window
-// pixels (0: the largest scale that fits the desktop); full screen from the start. Before VideoProbe.
+// pixels, or the largest scale that fits the desktop when that is smaller
+// or `scale` is 0; full screen from the start. Before VideoProbe.
 void VideoSetWindowOptions(int scale, bool fullscreen);
 // The window's title (kept for a window not yet made).
 void VideoSetTitle(const std::string& title);

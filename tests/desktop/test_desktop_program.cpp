@@ -132,12 +132,13 @@ TEST_F(CommandLine, EachOptionBadValuesAndUnknownOptionsGiveTheirExitCodeAndFirs
 
 class Window_ : public Scratch {
  protected:
+  // A desktop on which the window fits at scale 2 at most.
   void SetUp() override {
     Scratch::SetUp();
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
       if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
     }
-    ASSERT_TRUE(display_.Start(1024, 768)) << "Xvfb did not start";
+    ASSERT_TRUE(display_.Start(1600, 1200)) << "Xvfb did not start";
   }
   void TearDown() override {
     program_.Kill();
@@ -254,9 +255,9 @@ bool Indexed(const std::string& path) {
 using Screenshots = Window_;
 
 TEST_F(Screenshots, F12SavesTheScreenAsTheReplayShowsItAndTheProgramNeverSeesTheKey) {
-  // At scale 2 (it does not fit this desktop; asked for, it is used).
+  // Scale 3 does not fit this desktop: the largest that does, 2.
   const std::string pictures = Path("home/Pictures");  // made when missing
-  StartProgram({"--scale", "2"}, pictures);
+  StartProgram({"--scale", "3"}, pictures);
   if (HasFatalFailure()) return;
   int w, h;
   display_.Size(window_, &w, &h);
@@ -322,11 +323,13 @@ using Recording = Window_;
 
 TEST_F(Recording, AWalkRecordedInTheWindowEndsOnTheSameScreenInTheRunnerAndInPlayback) {
   const std::string record = Path("walk.txt"), pictures = Path("pictures");
+  // At scale 1, below the 2 that would fit.
   StartProgram({"--record", record, "--scale", "1"}, pictures);
   if (HasFatalFailure()) return;
   int w, h;
   display_.Size(window_, &w, &h);
   ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
 
   // Keys and clicks through a menu, a page and an experiment, with calm
   // pauses: RAY OPTICS, BASIC LAWS by a click, the refraction page, ahead to

@@ -140,10 +140,10 @@ void AddActs(const Script& script) {
     g_play.acts.push_back(std::move(a));
     return g_play.acts.back();
   };
-  auto move = [&](int64_t t, int64_t x, int64_t y) {
+  auto move = [&](int64_t t, int x, int y) {
     Act& a = add(t, ActKind::kMove);
-    a.x = static_cast<int>(x);  // the parser keeps coordinates small
-    a.y = static_cast<int>(y);
+    a.x = x;
+    a.y = y;
   };
   auto button = [&](int64_t t, int b, bool down) {
     Act& a = add(t, ActKind::kButton);
@@ -153,7 +153,7 @@ void AddActs(const Script& script) {
   for (const ScriptLine& line : script.lines) {
     switch (line.command) {
       case ScriptCommand::kKey:
-        add(line.due, ActKind::kKeys).keys = line.keys;
+        add(line.due, ActKind::kKeys).keys = std::string(line.arg);
         break;
       case ScriptCommand::kMove:
         move(line.due, line.x, line.y);
@@ -176,7 +176,7 @@ void AddActs(const Script& script) {
         break;
       }
       case ScriptCommand::kShot:
-        add(line.due, ActKind::kShot).file = line.file;
+        add(line.due, ActKind::kShot).file = std::string(line.arg);
         break;
       case ScriptCommand::kWait:
       case ScriptCommand::kExpectExit:  // the window has no exit status to check

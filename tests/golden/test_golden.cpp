@@ -226,6 +226,13 @@ int Coord(Rng& r, int size) {
   return r.Chance(50) ? INT_MIN + r.In(0, 2) : INT_MAX - r.In(0, 2);
 }
 
+// A coordinate as Coord gives, without the ends of the int range (text
+// arithmetic on the position is plain int).
+int TextCoord(Rng& r, int size) {
+  const int c = Coord(r, size);
+  return c < -2000000 || c > 2000000 ? c / 1024 : c;
+}
+
 // A length for radii: mostly small, sometimes large or negative.
 int Radius(Rng& r) {
   const int k = r.In(0, 99);
@@ -312,7 +319,16 @@ const std::vector<Sequence>& Sequences() {
        [](Rng& r) {
          switch (r.In(0, 3)) {
            case 0: moveto(Coord(r, 640), Coord(r, 480)); break;
-           case 1: moverel(r.In(-100, 100), r.In(-100, 100)); break;
+           case 1: {
+             // moverel on a position at the end of the int range would overflow.
+             const int dx = r.In(-100, 100), dy = r.In(-100, 100);
+             if (std::abs(getx()) < (1 << 30) && std::abs(gety()) < (1 << 30)) {
+               moverel(dx, dy);
+             } else {
+               moveto(dx + 320, dy + 240);
+             }
+             break;
+           }
            case 2: linerel(r.In(-300, 300), r.In(-300, 300)); break;
            default: lineto(Coord(r, 640), Coord(r, 480)); break;
          }
@@ -335,15 +351,15 @@ const std::vector<Sequence>& Sequences() {
        [](Rng& r) {
          const std::string text = RandomText(r);
          if (r.Chance(50)) {
-           moveto(Coord(r, 640), Coord(r, 480));
+           moveto(TextCoord(r, 640), TextCoord(r, 480));
            outtext(text.c_str());
          } else {
-           outtextxy(Coord(r, 640), Coord(r, 480), text.c_str());
+           outtextxy(TextCoord(r, 640), TextCoord(r, 480), text.c_str());
          }
        }},
       {"image", 300,
        [](Rng& r) {
-         const int left = Coord(r, 640), top = Coord(r, 480);
+         const int left = TextCoord(r, 640), top = TextCoord(r, 480);
          const int right = left + r.In(-200, 200), bottom = top + r.In(-200, 200);
          const unsigned size = imagesize(left, top, right, bottom);
          if (size == 0) return;

@@ -21,9 +21,7 @@
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/timer.h"
 #include "platform/frontend.h"
-#include "platform/replay/media.h"
 #include "platform/replay/script.h"
-#include "platform/screen.h"
 
 namespace {
 
@@ -107,7 +105,7 @@ void PressEnded(int64_t t) {
 
 // ---- playback ----
 
-enum class ActKind { kKeys, kMove, kButton, kRepeat, kShot };
+enum class ActKind { kKeys, kMove, kButton, kRepeat };
 
 struct Act {
   int64_t t = 0;  // ms
@@ -117,7 +115,6 @@ struct Act {
   int button = 0;
   bool down = false;
   int x = 0, y = 0;
-  std::string file;
 };
 
 struct Playback {
@@ -175,11 +172,12 @@ void AddActs(const Script& script) {
         button(release, line.button, false);
         break;
       }
-      case ScriptCommand::kShot:
-        add(line.due, ActKind::kShot).file = std::string(line.arg);
-        break;
       case ScriptCommand::kWait:
-      case ScriptCommand::kExpectExit:  // the window has no exit status to check
+        break;
+      // A script from elsewhere must not write files where it likes (F12
+      // takes screenshots in the window), and the window has no exit status
+      // to check: those lines are the runner's.
+      default:
         break;
     }
   }
@@ -216,15 +214,6 @@ bool CarryOut(const Act& a) {
       return QueuePointerButton(a.button, a.down).kind != kPointerNone;
     case ActKind::kRepeat:
       return QueuePointerRepeat().kind != kPointerNone;
-    case ActKind::kShot: {
-      Rgb palette[16];
-      ScreenPalette(palette);
-      std::string error;
-      if (!WriteIndexedPng(a.file, ScreenPixels(), palette, &error)) {
-        std::fprintf(stderr, "lumaris: %s: cannot write: %s\n", a.file.c_str(), error.c_str());
-      }
-      return false;
-    }
   }
   return false;
 }

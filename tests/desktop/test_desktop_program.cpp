@@ -269,8 +269,10 @@ TEST_F(Screenshots, F12SavesTheScreenAsTheReplayShowsItAndTheProgramNeverSeesThe
   ASSERT_TRUE(Step([&] { return Xdo({"type", "1"}); }));
   ASSERT_TRUE(Step([&] { return Click(300, 230, 2); }));
   EXPECT_EQ(Screenshot(), "saved lumaris-0001.png");
-  // The note goes after two seconds.
-  EXPECT_TRUE(WaitTitle("LUMARIS DEMO", 4));
+  // The note stays for two seconds, then goes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(display_.Title(window_), "saved lumaris-0001.png");
+  EXPECT_TRUE(WaitTitle("LUMARIS DEMO", 2));
   EXPECT_EQ(Screenshot(), "saved lumaris-0002.png");
 
   // The same road in the runner. F12 reached nothing: "3" now opens the
@@ -391,7 +393,8 @@ TEST_F(Recording, AWalkRecordedInTheWindowEndsOnTheSameScreenInTheRunnerAndInPla
 TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
   {
     std::ofstream script(Path("long.txt"));
-    script << "# seed 5\nwait 600\nkey 1\nwait 100000\nkey 2\n";
+    // The shot is the runner's: played in the window it writes nothing.
+    script << "# seed 5\nwait 600\nkey 1\nwait 100\nshot " << Path("shot.png") << "\nwait 100000\nkey 2\n";
   }
   StartProgram({"--play", Path("long.txt")}, Path("pictures"), "LUMARIS DEMO (playing: hold Escape to stop)");
   if (HasFatalFailure()) return;
@@ -419,6 +422,7 @@ TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
   int code = -1;
   ASSERT_TRUE(program_.Wait(5, &code)) << "the keyboard did not come back";
   EXPECT_EQ(code, 0);
+  EXPECT_FALSE(fs::exists(Path("shot.png")));
 }
 
 }  // namespace

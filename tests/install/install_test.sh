@@ -61,7 +61,15 @@ depends=$(grep '^ Depends:' <<<"$info") || fail "no Depends"
 for lib in libsdl2-2.0-0 libpng16-16 libc6; do grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"; done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in "${files[@]}"; do grep -qx "./usr/$f" <<<"$contents" || fail "the package lacks /usr/$f"; done
-# What the package holds runs.
-dpkg-deb -x "$deb" "$tmp/root"
-[ "$("$tmp/root/usr/bin/lumaris-replay" --version)" = "lumaris-replay $version" ] || fail "packaged lumaris-replay"
+# Installed by dpkg into a scratch root (its own empty package database; the
+# libraries it depends on are not in there), what the package holds runs;
+# removed, it leaves nothing behind.
+root=$tmp/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-not-root --force-depends -i "$deb" >"$tmp/dpkg.txt" 2>&1 || { cat "$tmp/dpkg.txt"; fail "dpkg -i"; }
+[ "$("$root/usr/bin/lumaris-replay" --version)" = "lumaris-replay $version" ] || fail "packaged lumaris-replay"
+dpkg --root="$root" --force-not-root -r lumaris >"$tmp/dpkg.txt" 2>&1 || { cat "$tmp/dpkg.txt"; fail "dpkg -r"; }
+left=$(find "$root" -mindepth 1 -not -path "$root/var" -not -path "$root/var/lib" -not -path "$root/var/lib/dpkg*")
+[ -z "$left" ] || fail "removing the package left: $left"
 echo "installed and packaged: $deb"

@@ -26,10 +26,21 @@ Pacer g_pacer;
 bool g_first_frame = false;
 int64_t g_changes_at_poll = -1;  // VideoChanges() at the previous poll
 
+// The program's own time, counted as the replay runner's virtual clock
+// counts it: a pause of n ms adds n, an empty poll 1; drawing adds nothing.
+// Recordings and playback run on it, so that a recorded session reaches the
+// program at the very points of its run in the runner and in playback.
+int64_t g_program_ms = 0;
+// Input taken during the current wait reaches the program when the wait
+// ends: on that clock, at its end.
+int64_t g_input_ms = 0;
+
 // Drains the window's events; true when input was queued for the program.
-bool Pump(int64_t now) {
+// Without `take_input` (a pause of no time, in which the runner's clock
+// cannot place any input) the events wait for the next wait.
+bool Pump(int64_t now, bool take_input) {
   bool queued = false;
-  if (VideoAvailable()) {
+  if (VideoAvailable() && take_input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       // F12 and, while a script plays, the real input are the front end's own.
@@ -37,8 +48,10 @@ bool Pump(int64_t now) {
       queued = InputEvent(event, now) || queued;
     }
   }
-  queued = InputTick(now) || queued;
-  queued = PlayTick(now) || queued;
+  if (take_input) {
+    queued = InputTick(now) || queued;
+    queued = PlayTick(now, g_input_ms) || queued;
+  }
   TitleTick(now);
   for (int n = InputTakePointerEvents(); n > 0; --n) g_pacer.ChargePointerEvent();
   if (VideoPresent(now) && !g_first_frame) {
@@ -56,13 +69,9 @@ void ReadKeyFromTerminal() {
   }
 }
 
-void Wait(WaitKind kind, int ms) {
-  if (kind == WaitKind::kTextKey) {
-    ReadKeyFromTerminal();
-    return;
-  }
+void WaitFor(WaitKind kind, int ms, bool take_input) {
   int64_t now = NowUs();
-  bool queued = Pump(now);
+  bool queued = Pump(now, take_input);
   int64_t until;
   if (kind == WaitKind::kPause) {
     until = g_pacer.PauseUntil(now, ms);
@@ -80,8 +89,20 @@ void Wait(WaitKind kind, int ms) {
     if (now >= until) return;
     SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue(), PlayNextDue(), TitleNextDue()}),
                  VideoAvailable());
-    queued = Pump(NowUs());
+    queued = Pump(NowUs(), take_input);
   }
+}
+
+void Wait(WaitKind kind, int ms) {
+  if (kind == WaitKind::kTextKey) {
+    ReadKeyFromTerminal();
+    return;
+  }
+  const int64_t span = kind == WaitKind::kPause ? std::max(ms, 0) : 1;
+  g_input_ms = g_program_ms + span;
+  WaitFor(kind, ms, span > 0);
+  // Not reached when the window is closed: the program stops within the wait.
+  g_program_ms += span;
 }
 
 DisplayProbe Probe() { return VideoProbe(); }
@@ -119,6 +140,10 @@ FrontEnd Make() {
 }
 
 }  // namespace
+
+int64_t DesktopProgramMs() { return g_program_ms; }
+
+int64_t DesktopInputMs() { return g_input_ms; }
 
 uint32_t DesktopSeed() {
   if (!g_seed_chosen) {

@@ -1,11 +1,13 @@
 // Recording and playback of sessions as replay scripts.
 //
-// A recording holds what the program was given, when: each keystroke, each
-// pointer event, with the real milliseconds between them as `wait` lines.
-// The replay runner gives the same lines at the same times of its virtual
-// clock, on which the program never runs slower than in the window, so
-// wherever the student paused on a screen the replay has reached that
-// screen too.
+// A recording holds what the program was given, when: each keystroke and
+// each pointer event, with `wait` lines between them in the program's own
+// milliseconds, the replay runner's virtual clock (pauses and empty polls;
+// see DesktopProgramMs). The runner, and playback in the window, hand each
+// line over at the same point of the program's run as the window did, so
+// they go through the same screens, animations and sounds. Only the
+// auto-repeats of a hold come at the runner's times (250 ms, then every
+// 50 ms), as many as the window gave.
 #include "platform/desktop/session.h"
 
 #include <SDL.h>
@@ -17,9 +19,9 @@
 #include <limits>
 #include <vector>
 
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/input.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/desktop/timer.h"
 #include "platform/frontend.h"
 #include "platform/replay/script.h"
 
@@ -47,12 +49,17 @@ struct Recording {
   bool failed = false;
   int64_t clock = 0;  // ms at which the next line is due when no wait comes first
   int held = 0;       // buttons down (bit 0 left, bit 1 right)
+  // What the holds so far have added to the script's time: a hold lasts as
+  // long in the script as its auto-repeats need, and what follows keeps its
+  // distance from the release.
+  int64_t shift = 0;
   Press press;
 };
 
 Recording g_rec;
 
-int64_t NowMs() { return NowUs() / 1000; }
+// When, on the program's clock, the input being recorded reaches it.
+int64_t InputMs() { return DesktopInputMs(); }
 
 void Write(const std::string& text) {
   if (!g_rec.file || g_rec.failed) return;
@@ -62,8 +69,10 @@ void Write(const std::string& text) {
   }
 }
 
-// A line due at `t` ms, after a wait from the due time of the line before.
+// A line for input at `t` ms on the program's clock, after a wait from the
+// due time of the line before.
 void Line(int64_t t, const std::string& line) {
+  t += g_rec.shift;
   if (t > g_rec.clock) {
     Write("wait " + std::to_string(t - g_rec.clock) + "\n");
     g_rec.clock = t;
@@ -100,12 +109,13 @@ void PressEnded(int64_t t) {
     ms = std::clamp(held, last + 1, last + kRepeatEvery);
   }
   Line(p.t, "hold " + where + " " + std::to_string(ms));
-  g_rec.clock = p.t + ms;
+  g_rec.clock = p.t + g_rec.shift + ms;
+  g_rec.shift += ms - held;
 }
 
 // ---- playback ----
 
-enum class ActKind { kKeys, kMove, kButton, kRepeat };
+enum class ActKind { kKeys, kMove, kButton, kHold };
 
 struct Act {
   int64_t t = 0;  // ms
@@ -115,12 +125,26 @@ struct Act {
   int button = 0;
   bool down = false;
   int x = 0, y = 0;
+  int64_t ms = 0;  // kHold: how long
+};
+
+// A hold in the window is a held button as the window gives it: its
+// auto-repeats and its release come on the real clock (250 ms, then every
+// 50 ms, strictly before the release), so that it lasts what it lasted when
+// it was recorded. What follows it keeps its distance from the release.
+struct PlayedHold {
+  bool on = false;
+  int button = 0;
+  int64_t next_repeat_us = 0, release_us = 0;
+  int64_t end = 0;  // the script's time at the release
 };
 
 struct Playback {
   bool playing = false;
   std::vector<Act> acts;
   size_t next = 0;
+  int64_t offset = 0;  // the script's time less the program's (what holds added)
+  PlayedHold hold;
   int64_t escape_since = -1;  // us; -1 when Escape is not held
   bool swallow_escape = false;  // the Escape that stopped a playback, until it comes up
 };
@@ -166,10 +190,9 @@ void AddActs(const Script& script) {
         break;
       case ScriptCommand::kHold: {
         move(line.due, line.x, line.y);
-        button(line.due, line.button, true);
-        const int64_t release = line.due + line.ms;
-        for (int64_t r = line.due + kRepeatDelay; r < release; r += kRepeatEvery) add(r, ActKind::kRepeat);
-        button(release, line.button, false);
+        Act& a = add(line.due, ActKind::kHold);
+        a.button = line.button;
+        a.ms = line.ms;
         break;
       }
       case ScriptCommand::kWait:
@@ -188,6 +211,7 @@ void AddActs(const Script& script) {
 void StopPlayback() {
   if (!g_play.playing) return;
   g_play.playing = false;
+  g_play.hold.on = false;
   // A button the script holds down must not stay down.
   const int held = PointerButtonsHeld();
   if (held & 1) QueuePointerButton(1, false);
@@ -212,10 +236,36 @@ bool CarryOut(const Act& a) {
     }
     case ActKind::kButton:
       return QueuePointerButton(a.button, a.down).kind != kPointerNone;
-    case ActKind::kRepeat:
-      return QueuePointerRepeat().kind != kPointerNone;
+    case ActKind::kHold:
+      break;  // StartHold
   }
   return false;
+}
+
+bool StartHold(const Act& a, int64_t now_us) {
+  PlayedHold& h = g_play.hold;
+  h.on = true;
+  h.button = a.button;
+  h.next_repeat_us = now_us + kRepeatDelay * 1000;
+  h.release_us = now_us + a.ms * 1000;
+  h.end = a.t + a.ms;
+  return QueuePointerButton(a.button, true).kind != kPointerNone;
+}
+
+// The held button's repeats and release due by `now_us`.
+bool TickHold(int64_t now_us, int64_t program_ms) {
+  PlayedHold& h = g_play.hold;
+  bool queued = false;
+  while (h.next_repeat_us <= now_us && h.next_repeat_us < h.release_us) {
+    queued = QueuePointerRepeat().kind != kPointerNone || queued;
+    h.next_repeat_us += kRepeatEvery * 1000;
+  }
+  if (now_us >= h.release_us) {
+    h.on = false;
+    queued = QueuePointerButton(h.button, false).kind != kPointerNone || queued;
+    g_play.offset = std::max(g_play.offset, h.end - program_ms);
+  }
+  return queued;
 }
 
 }  // namespace
@@ -241,7 +291,7 @@ bool RecordOpen(const std::string& path, uint32_t seed, std::string* error) {
 void RecordKeys(const uint8_t* bytes, int count) {
   if (!g_rec.file) return;
   PressAsItIs();
-  const int64_t t = NowMs();
+  const int64_t t = InputMs();
   for (int i = 0; i < count; ++i) {
     const int n = bytes[i] == 0 && i + 1 < count ? 2 : 1;
     const std::string word = KeyWord(std::string(reinterpret_cast<const char*>(bytes + i), n));
@@ -257,7 +307,7 @@ void RecordKeys(const uint8_t* bytes, int count) {
 
 void RecordPointer(const PointerEvent& ev) {
   if (!g_rec.file) return;
-  const int64_t t = NowMs();
+  const int64_t t = InputMs();
   int x, y;
   PointerPosition(&x, &y);
   Press& p = g_rec.press;
@@ -300,7 +350,8 @@ void RecordPointer(const PointerEvent& ev) {
 void RecordFinish(bool ended, int code) {
   if (!g_rec.file) return;
   PressAsItIs();
-  const int64_t t = NowMs();
+  // Up to where the program stands: the runner stops it there too (or sees it end).
+  const int64_t t = DesktopProgramMs() + g_rec.shift;
   if (t > g_rec.clock) Write("wait " + std::to_string(t - g_rec.clock) + "\n");
   if (ended) Write("expect-exit " + std::to_string(code) + "\n");
   if (std::fclose(g_rec.file) != 0 && !g_rec.failed) {
@@ -375,7 +426,7 @@ bool PlayFilter(const SDL_Event& event, int64_t now_us) {
   }
 }
 
-bool PlayTick(int64_t now_us) {
+bool PlayTick(int64_t now_us, int64_t program_ms) {
   if (!g_play.playing) return false;
   if (g_play.escape_since >= 0 && now_us - g_play.escape_since >= kStopHoldUs) {
     g_play.escape_since = -1;
@@ -384,18 +435,29 @@ bool PlayTick(int64_t now_us) {
     return true;
   }
   bool queued = false;
-  const int64_t ms = now_us / 1000;
-  while (g_play.next < g_play.acts.size() && g_play.acts[g_play.next].t <= ms) {
-    queued = CarryOut(g_play.acts[g_play.next++]) || queued;
+  if (g_play.hold.on) {
+    queued = TickHold(now_us, program_ms);
+    // Nothing else is due before the release.
+    if (g_play.hold.on) return queued;
+  }
+  while (g_play.next < g_play.acts.size() && g_play.acts[g_play.next].t <= program_ms + g_play.offset) {
+    const Act& a = g_play.acts[g_play.next++];
+    if (a.kind == ActKind::kHold) {
+      queued = StartHold(a, now_us) || queued;
+      break;
+    }
+    queued = CarryOut(a) || queued;
   }
   // Once the last line has been carried out, the real keyboard and mouse take over.
-  if (g_play.next >= g_play.acts.size()) StopPlayback();
+  if (g_play.next >= g_play.acts.size() && !g_play.hold.on) StopPlayback();
   return queued;
 }
 
 int64_t PlayNextDue() {
+  // The lines come with the program's own waits; Escape and holds run on the real clock.
   if (!g_play.playing) return kNever;
-  int64_t due = g_play.next < g_play.acts.size() ? g_play.acts[g_play.next].t * 1000 : kNever;
-  if (g_play.escape_since >= 0) due = std::min(due, g_play.escape_since + kStopHoldUs);
+  int64_t due = g_play.escape_since >= 0 ? g_play.escape_since + kStopHoldUs : kNever;
+  const PlayedHold& h = g_play.hold;
+  if (h.on) due = std::min({due, h.release_us, h.next_repeat_us < h.release_us ? h.next_repeat_us : kNever});
   return due;
 }

@@ -35,7 +35,8 @@ bool Playing();
 // Escape for a second stops the playback. True when `event` is to be
 // dropped; closing the window and the window's own events pass.
 bool PlayFilter(const SDL_Event& event, int64_t now_us);
-// Carries out the script's lines due by `now_us`; true when it queued input.
-bool PlayTick(int64_t now_us);
-// When PlayTick has something to do next, or INT64_MAX.
+// Carries out the script's lines due by `program_ms` on the program's own
+// clock (DesktopInputMs); true when it queued input. `now_us` times Escape.
+bool PlayTick(int64_t now_us, int64_t program_ms);
+// When PlayTick has something to do next on the real clock, or INT64_MAX.
 int64_t PlayNextDue();

@@ -390,6 +390,27 @@ TEST_F(Recording, AWalkRecordedInTheWindowEndsOnTheSameScreenInTheRunnerAndInPla
   EXPECT_EQ(Mismatches(played, replay, 1), 0) << "playback ends elsewhere than the recording";
 }
 
+TEST_F(Recording, KeysTypedFasterThanTheScreensDrawReachTheSamePointsInTheRunner) {
+  // Typed while the main menu animates and while the next menus draw
+  // themselves (a menu drops what was typed while it drew): wherever each
+  // key landed in the window, it lands there in the runner too.
+  const std::string record = Path("fast.txt"), pictures = Path("pictures");
+  StartProgram({"--record", record}, pictures);
+  if (HasFatalFailure()) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_EQ(Xdo({"type", "--delay", "15", "1313"}), 0);
+  ASSERT_TRUE(WaitCalm());
+  ASSERT_EQ(Screenshot(), "saved lumaris-0001.png");
+  display_.Close(window_);
+  int code = -1;
+  ASSERT_TRUE(program_.Wait(5, &code));
+  Image window_shot, replay;
+  ASSERT_TRUE(ReadPng(pictures + "/lumaris-0001.png", &window_shot));
+  ASSERT_TRUE(ReplayShot(record, Path("replay.png")));
+  ASSERT_TRUE(ReadPng(Path("replay.png"), &replay));
+  EXPECT_EQ(Mismatches(window_shot, replay, 1), 0) << ReadAll(record);
+}
+
 TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
   {
     std::ofstream script(Path("long.txt"));

@@ -20,6 +20,7 @@
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 extern char** environ;
@@ -255,6 +256,57 @@ class VirtualDisplay {
       XFree(name);
     }
     return title;
+  }
+
+  // Announces a window manager that supports full screen (without being
+  // one: windows map as they are), so that the window library asks it for
+  // full screen, and listens for what is asked on the root window.
+  void PretendWindowManager() {
+    const Window root = DefaultRootWindow(display_);
+    const Window check = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom supporting = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    for (Window w : {root, check}) {
+      XChangeProperty(display_, w, supporting, XA_WINDOW, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&check), 1);
+    }
+    const char name[] = "pretend";
+    XChangeProperty(display_, check, XInternAtom(display_, "_NET_WM_NAME", False),
+                    XInternAtom(display_, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(name), sizeof name - 1);
+    const Atom supported[] = {XInternAtom(display_, "_NET_WM_STATE", False),
+                              XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False)};
+    XChangeProperty(display_, root, XInternAtom(display_, "_NET_SUPPORTED", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(supported), 2);
+    XSelectInput(display_, root, SubstructureNotifyMask);
+    XFlush(display_);
+  }
+
+  // Whether window w has asked for full screen: in its state before it was
+  // mapped, or by a message to the root window since.
+  bool AskedForFullScreen(Window w) {
+    const Atom state = XInternAtom(display_, "_NET_WM_STATE", False);
+    const Atom full = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
+    bool asked = false;
+    while (XPending(display_)) {
+      XEvent ev;
+      XNextEvent(display_, &ev);
+      if (ev.type == ClientMessage && ev.xclient.window == w && ev.xclient.message_type == state &&
+          ev.xclient.data.l[0] == 1 && (static_cast<Atom>(ev.xclient.data.l[1]) == full ||
+                                        static_cast<Atom>(ev.xclient.data.l[2]) == full)) {
+        asked = true;
+      }
+    }
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, w, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) ==
+            Success && data) {
+      const Atom* atoms = reinterpret_cast<const Atom*>(data);
+      for (unsigned long i = 0; i < count; ++i) asked = asked || atoms[i] == full;
+      XFree(data);
+    }
+    return asked;
   }
 
   // What a window manager sends when the window's close button is pressed.

@@ -241,6 +241,28 @@ class Window_ : public Scratch {
   std::string id_;
 };
 
+using FullScreen = Window_;
+
+TEST_F(FullScreen, TheOptionAsksTheWindowManagerForFullScreenAndWithoutItNothingIs) {
+  display_.PretendWindowManager();
+  StartProgram({}, Path("pictures"));
+  if (HasFatalFailure()) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(display_.AskedForFullScreen(window_));
+  ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+  int code = -1;
+  ASSERT_TRUE(program_.Wait(5, &code));
+
+  StartProgram({"--fullscreen"}, Path("pictures"));
+  if (HasFatalFailure()) return;
+  bool asked = false;
+  for (int i = 0; i < 100 && !asked; ++i) {
+    asked = display_.AskedForFullScreen(window_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(asked);
+}
+
 // The PNG's own form: 8-bit indexed with a palette, as the runner writes it.
 bool Indexed(const std::string& path) {
   png_image png;

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   hershey-fonts-data console-setup-linux
   xvfb xauth xdotool x11-utils imagemagick libxtst-dev xclip
+  desktop-file-utils appstream dpkg-dev man-db
 )
 
 as_root() {

@@ -1,6 +1,8 @@
 // The desktop program's command line: window options, recording and playback.
 #include "platform/desktop/options.h"
 
+#include "platform/replay/script.h"
+
 const char* const kDesktopUsage =
     "usage: lumaris [--fullscreen] [--scale N] [--record FILE | --play FILE]\n"
     "       lumaris --help | --version\n";
@@ -25,23 +27,6 @@ const char* const kDesktopHelp =
     "lumaris-replay FILE runs a recorded session without a window.\n";
 
 namespace {
-
-// A value as an error message shows it: control bytes as \xNN, so that the
-// message stays on its one line.
-std::string Printable(const std::string& word) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : word) {
-    if (c < 0x20 || c == 0x7F) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // A whole number from 1 to kMaxScale, plain decimal digits.
 bool ParseScale(const std::string& text, int* scale) {

@@ -47,8 +47,6 @@ bool g_expect_failed = false;
 bool g_write_failed = false;
 std::atomic<bool> g_watchdog_fired{false};
 
-std::string Printable(const std::string& word);
-
 void Say(const std::string& line) {
   std::fputs((line + "\n").c_str(), stderr);
   std::fflush(stderr);
@@ -212,23 +210,6 @@ void CarryOut(size_t i) {
 }
 
 // ---- reading ----
-
-// A word from the command line as messages show it: control bytes as \xNN,
-// so that a message stays on its one line whatever an argument holds.
-std::string Printable(const std::string& word) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : word) {
-    if (c < 0x20 || c == 0x7F) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 bool ParseUnsigned(const std::string& text, uint64_t lo, uint64_t hi, uint64_t* out) {
   if (text.empty() || text.size() > 20) return false;

@@ -348,3 +348,18 @@ Script ParseScript(std::string_view text, std::string_view name) {
   script.end = due;
   return script;
 }
+
+std::string Printable(const std::string& word) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : word) {
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}

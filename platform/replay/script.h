@@ -61,6 +61,10 @@ inline constexpr int64_t kRepeatEvery = 50;
 // Parses a script; `name` is what error messages call it.
 Script ParseScript(std::string_view text, std::string_view name);
 
+// A word (a file name, an argument) as messages show it: control bytes as
+// \xNN, so that a message stays on its one line whatever the word holds.
+std::string Printable(const std::string& word);
+
 // The bytes a key name or single character puts in the keyboard buffer;
 // empty when `word` names no key.
 std::string KeyBytes(std::string_view word);

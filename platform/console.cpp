@@ -136,7 +136,16 @@ void RandomizeFromClock() {
 
 int RandomBelow(int n) {
   if (n <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, n - 1)(g_random);
+  // The standard library's distributions differ from one library to the
+  // next; this rule does not, so a seed gives the same shuffle on every
+  // build (the browser's library and the desktop's): draws at or above the
+  // largest multiple of n are thrown away, the rest taken modulo n.
+  const uint64_t range = uint64_t{1} << 32;
+  const uint64_t limit = range - range % static_cast<uint64_t>(n);
+  for (;;) {
+    const uint64_t x = g_random();
+    if (x < limit) return static_cast<int>(x % static_cast<uint64_t>(n));
+  }
 }
 
 // ---- pointer driver ----

@@ -1,0 +1,316 @@
+// The browser edition in real headless Chromium, beside the replay runner.
+// The same walk through the tutorial (keys, clicks, a right click, a tap)
+// goes to the page and through lumaris-replay; on every screen that stands
+// still the canvas must equal the replay's screenshot pixel for pixel, the
+// tones must come in the same order, no page error may occur, and Quit must
+// end the program with the end line. Then the screen's pixels must be sharp
+// squares at device pixel ratios 1, 1.25 and 2, and the page must work
+// opened straight from disk.
+//
+// usage: node tests/web/browser_test.mjs REPLAY_EXE WEB_DIR [OUT_DIR]
+// (OUT_DIR receives the screenshots of any screen that differs.)
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { PNG } from 'pngjs';
+import { launchChromium, serveFolder } from './browser.mjs';
+
+const [replayExe, webDirArg, outArg] = process.argv.slice(2);
+if (!replayExe || !webDirArg) {
+  console.error('usage: browser_test.mjs REPLAY_EXE WEB_DIR [OUT_DIR]');
+  process.exit(2);
+}
+const webDir = path.resolve(webDirArg);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumaris-web-test-'));
+const out = path.resolve(outArg || work);
+fs.mkdirSync(out, { recursive: true });
+const kSeed = 4242;
+
+// The walk: a replay line each, the screenshot it ends on (null: the main
+// menu, which never stands still) and how long the screen may take to come.
+const kWalk = [
+  { line: 'key 1', shot: 'ray-optics' },
+  { line: 'click left 300 230', shot: 'basic-laws' },
+  { line: 'key 3', shot: 'refraction' },
+  { line: 'click left 200 470', shot: 'basic-laws-again' },  // the bar's left half: back
+  { line: 'click right 300 352', shot: 'refraction-again' },  // the right button chooses too
+  { line: 'key Right', shot: 'snell' },                       // an extended key: its click sounds
+  { line: 'key +', shot: 'snell-index-up' },
+  { line: 'key b', shot: 'snell-angle-up' },
+  { line: 'key PgDn', shot: 'snell-paged' },
+  { line: 'key Q', shot: 'sweep', settle: 12000 },            // the sweep's animation
+  { line: 'key Space', shot: 'example' },
+  { line: 'key Space', shot: 'quiz' },                         // answers shuffled by the seed
+  { line: 'key a', shot: 'answered', settle: 12000 },
+  { line: 'key Escape', shot: 'basic-laws-after-quiz' },
+  { line: 'click left 300 448', touch: true, shot: 'ray-optics-again' },  // a tap on Quit
+  { line: 'key Escape', shot: null },
+  { line: 'key 4', shot: 'ordering' },
+  { line: 'key Escape', shot: null },
+  { line: 'key Escape', shot: null },                          // Quit
+];
+
+const kKeys = { Escape: 'Escape', Enter: 'Enter', Space: 'Space', Right: 'ArrowRight', Left: 'ArrowLeft',
+  Up: 'ArrowUp', Down: 'ArrowDown', PgDn: 'PageDown', PgUp: 'PageUp', Backspace: 'Backspace' };
+
+let failures = 0;
+let passes = 0;
+function check(ok, what, detail = '') {
+  if (ok) {
+    passes++;
+    console.log(`ok - ${what}`);
+  } else {
+    failures++;
+    console.log(`not ok - ${what}${detail ? ': ' + detail : ''}`);
+  }
+  return ok;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---- the replay runner's side ----
+
+function runReplay() {
+  const lines = ['wait 1000'];
+  for (const step of kWalk) {
+    lines.push(step.line, `wait ${step.settle || 2000}`);
+    if (step.shot) lines.push(`shot "${path.join(work, step.shot + '.png')}"`);
+  }
+  lines.push('expect-exit 0');
+  const script = path.join(work, 'walk.txt');
+  fs.writeFileSync(script, lines.join('\n') + '\n');
+  const trace = path.join(work, 'trace.jsonl');
+  const run = spawnSync(replayExe, ['--seed', String(kSeed), '--trace', trace, script], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`lumaris-replay exited ${run.status}: ${run.stderr}`);
+  const tones = fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l))
+    .filter((e) => e.ev === 'tone').map((e) => e.hz);
+  return { tones };
+}
+
+function readShot(name) {
+  return PNG.sync.read(fs.readFileSync(path.join(work, name + '.png')));
+}
+
+// ---- comparing ----
+
+// Pixels of the 640 x 480 RGBA image `got` that differ from `want`.
+function mismatches(got, want) {
+  if (got.width !== want.width || got.height !== want.height) return got.width * got.height || 1;
+  let n = 0;
+  for (let i = 0; i < got.data.length; i += 4) {
+    if (got.data[i] !== want.data[i] || got.data[i + 1] !== want.data[i + 1] || got.data[i + 2] !== want.data[i + 2]) n++;
+  }
+  return n;
+}
+
+// The image moved right by one pixel (the left column repeated).
+function shifted(image) {
+  const copy = { width: image.width, height: image.height, data: Buffer.from(image.data) };
+  for (let y = 0; y < image.height; y++) {
+    const row = y * image.width * 4;
+    image.data.copy(copy.data, row + 4, row, row + (image.width - 1) * 4);
+  }
+  return copy;
+}
+
+function save(image, name) {
+  const png = new PNG({ width: image.width, height: image.height });
+  image.data.copy(png.data);
+  fs.writeFileSync(path.join(out, name), PNG.sync.write(png));
+}
+
+// ---- the page's side ----
+
+async function canvasImage(page) {
+  const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  return PNG.sync.read(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+}
+
+// Waits until the page has painted its first frame.
+async function firstFrame(page) {
+  await page.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0, { timeout: 20000 });
+}
+
+// Waits until the canvas has stood still for a while and equals `want`;
+// returns the pixels that differ at the end (0: equal).
+async function settleOn(page, want, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  let frames = -1;
+  let stillSince = Date.now();
+  let bad = -1;
+  let got = null;
+  for (;;) {
+    await sleep(100);
+    const now = await page.evaluate(() => Lumaris.frames);
+    if (now !== frames) {
+      frames = now;
+      stillSince = Date.now();
+    } else if (Date.now() - stillSince >= 400) {
+      got = await canvasImage(page);
+      bad = mismatches(got, want);
+      if (bad === 0) return { bad, got };
+    }
+    if (Date.now() > deadline) return { bad, got };
+  }
+}
+
+// Page coordinates of the middle of screen pixel (x, y).
+async function pagePoint(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return { x: r.left + ((x + 0.5) * r.width) / 640, y: r.top + ((y + 0.5) * r.height) / 480 };
+}
+
+async function act(page, step) {
+  const words = step.line.split(' ');
+  if (words[0] === 'key') {
+    const key = kKeys[words[1]] || words[1];
+    await page.keyboard.press(key);
+  } else if (words[0] === 'click') {
+    const p = await pagePoint(page, Number(words[2]), Number(words[3]));
+    if (step.touch) {
+      await page.touchscreen.tap(p.x, p.y);
+    } else {
+      await page.mouse.click(p.x, p.y, { button: words[1] });
+    }
+  }
+}
+
+function watchErrors(page, errors) {
+  page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
+  });
+}
+
+// ---- the checks ----
+
+async function walkTheTutorial(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(1000);
+  let shiftChecked = false;
+  for (const step of kWalk) {
+    await act(page, step);
+    if (!step.shot) {
+      await sleep(1500);
+      continue;
+    }
+    const want = readShot(step.shot);
+    const { bad, got } = await settleOn(page, want, step.settle || 8000);
+    if (!check(bad === 0, `${step.line}: the canvas equals the replay's "${step.shot}"`, `${bad} pixels differ`)) {
+      if (got) save(got, `${step.shot}-page.png`);
+      save(want, `${step.shot}-replay.png`);
+    }
+    if (!shiftChecked && got && bad === 0) {
+      // The comparison itself must see a screen one pixel off.
+      shiftChecked = true;
+      check(mismatches(shifted(got), want) > 0, 'a canvas shifted by one pixel differs from the replay');
+    }
+  }
+  await page.waitForFunction(() => Lumaris.exitCode !== null, { timeout: 10000 }).catch(() => {});
+  const end = await page.evaluate(() => ({
+    code: Lumaris.exitCode,
+    line: document.getElementById('ended').hidden ? '' : document.getElementById('end-line').innerText,
+    canvasHidden: document.getElementById('screen').hidden,
+    tones: Lumaris.tones,
+  }));
+  check(end.code === 0, 'Quit ends the program with exit code 0', `exit code ${end.code}`);
+  check(/has ended/.test(end.line) && /Start again/.test(end.line) && end.canvasHidden,
+    'the page says in one line that the tutorial has ended and offers to start again', JSON.stringify(end.line));
+  await page.close();
+  return { tones: end.tones, errors };
+}
+
+// At each device pixel ratio, a screenshot of the page shows every screen
+// pixel as a square of whole device pixels, centred on black.
+async function sharpPixels(browser, url, ratio, width, height) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  await page.keyboard.press('1');
+  const want = readShot('ray-optics');
+  const { bad } = await settleOn(page, want, 8000);
+  const shot = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+  const W = shot.width;
+  const H = shot.height;
+  const scale = Math.max(1, Math.floor(Math.min(W / 640, H / 480)));
+  const left = Math.floor((W - 640 * scale) / 2);
+  const top = Math.floor((H - 480 * scale) / 2);
+  let wrong = 0;
+  for (let y = 0; y < H; y++) {
+    for (let x = 0; x < W; x++) {
+      const sx = Math.floor((x - left) / scale);
+      const sy = Math.floor((y - top) / scale);
+      const inside = x >= left && y >= top && sx < 640 && sy < 480;
+      const i = (y * W + x) * 4;
+      const j = (sy * 640 + sx) * 4;
+      const r = inside ? want.data[j] : 0;
+      const g = inside ? want.data[j + 1] : 0;
+      const b = inside ? want.data[j + 2] : 0;
+      if (shot.data[i] !== r || shot.data[i + 1] !== g || shot.data[i + 2] !== b) wrong++;
+    }
+  }
+  if (!check(bad === 0 && wrong === 0 && errors.length === 0,
+    `device pixel ratio ${ratio} (${W} x ${H}): scale ${scale}, every screen pixel a sharp square at (${left}, ${top})`,
+    `${wrong} device pixels wrong, canvas ${bad}, ${errors.join('; ')}`)) {
+    save(shot, `ratio-${ratio}-page.png`);
+  }
+  await page.close();
+}
+
+// Opened straight from disk, as a teacher tries a downloaded copy.
+async function fromDisk(browser) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 700, height: 500 });
+  const file = pathToFileURL(path.join(webDir, 'index.html'));
+  await page.goto(`${file.href}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  await page.keyboard.press('1');
+  const { bad } = await settleOn(page, readShot('ray-optics'), 8000);
+  check(bad === 0 && errors.length === 0, 'the page works opened from disk (file:)', `${bad} pixels differ; ${errors.join('; ')}`);
+  await page.close();
+}
+
+async function main() {
+  const replay = runReplay();
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  try {
+    const walked = await walkTheTutorial(browser, server.url);
+    check(JSON.stringify(walked.tones) === JSON.stringify(replay.tones),
+      `the tones come in the same order as in the replay (${replay.tones.length} changes)`,
+      `page ${walked.tones.length}: ${walked.tones.slice(0, 40).join(',')} / replay ${replay.tones.length}: ${replay.tones.slice(0, 40).join(',')}`);
+    check(walked.errors.length === 0, 'no page error while walking', walked.errors.join('; '));
+    for (const [ratio, w, h] of [[1, 800, 600], [1.25, 1100, 800], [2, 700, 520]]) {
+      await sharpPixels(browser, server.url, ratio, w, h);
+    }
+    await fromDisk(browser);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  console.log(`${passes} passed, ${failures} failed`);
+  if (failures === 0 && !outArg) fs.rmSync(work, { recursive: true, force: true });
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

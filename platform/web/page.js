@@ -1,6 +1,6 @@
 // The page around the tutorial: the canvas it paints, the timers its waits
 // sleep on, the speaker, the seed, and the line that says it has ended.
-// The program (lumaris.js) calls these through `Lumaris`; tests read
+// The program (lumaris.js, loaded at the end) calls these through `Lumaris`; tests read
 // `Lumaris.tones` and `Lumaris.frames`.
 'use strict';
 
@@ -180,3 +180,11 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
 };
+
+// The program itself. Opened from disk, the page may not fetch lumaris.wasm,
+// so it takes the copy that carries its wasm inside.
+(function () {
+  const script = document.createElement('script');
+  script.src = window.location.protocol === 'file:' ? 'lumaris-offline.js' : 'lumaris.js';
+  document.body.appendChild(script);
+})();

@@ -271,6 +271,35 @@ async function sharpPixels(browser, url, ratio, width, height) {
   await page.close();
 }
 
+// Alt+Enter, and a double-click on the black border, switch full screen on
+// and off; a double-click on the screen itself does not.
+async function fullScreen(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  const isFull = () => page.evaluate(() => document.fullscreenElement?.id || '');
+  const waitFull = async (want) => {
+    for (let i = 0; i < 30 && (await isFull()) !== want; i++) await sleep(100);
+    return isFull();
+  };
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  const on = await waitFull('stage');
+  await page.mouse.click(20, 20, { clickCount: 2 });
+  const off = await waitFull('');
+  await page.mouse.click(400, 300, { clickCount: 2 });
+  await sleep(500);
+  const still = await isFull();
+  check(on === 'stage' && off === '' && still === '' && errors.length === 0,
+    'Alt+Enter and a double-click on the border toggle full screen',
+    `after Alt+Enter "${on}", after the border "${off}", after the screen "${still}"; ${errors.join('; ')}`);
+  await page.close();
+}
+
 // Opened straight from disk, as a teacher tries a downloaded copy.
 async function fromDisk(browser) {
   const page = await browser.newPage();
@@ -300,6 +329,7 @@ async function main() {
     for (const [ratio, w, h] of [[1, 800, 600], [1.25, 1100, 800], [2, 700, 520]]) {
       await sharpPixels(browser, server.url, ratio, w, h);
     }
+    await fullScreen(browser, server.url);
     await fromDisk(browser);
   } finally {
     await browser.close();

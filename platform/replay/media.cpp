@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/replay/output.h"
+
 namespace {
 
 // Samples before virtual time t: 44.1 a millisecond, rounded down.
@@ -73,9 +75,10 @@ bool PngToFile(std::FILE* f, png_structp png, png_infop info, png_color* colours
 bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, const Rgb palette[16],
                      std::string* error) {
   std::string reason;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    if (error) *error = std::strerror(errno);
+  // Under a temporary name until it is whole: a failed shot leaves no empty or cut-off PNG.
+  Output out;
+  if (!OpenOutput(path, &out, &reason)) {
+    if (error) *error = reason;
     return false;
   }
   bool ok = false;
@@ -90,32 +93,26 @@ bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, const Rgb p
       for (int y = 0; y < kScreenHeight; ++y) {
         rows[y] = const_cast<png_bytep>(pixels + static_cast<size_t>(y) * kScreenWidth);
       }
-      ok = PngToFile(f, w.png, w.info, colours, rows.data());
+      ok = PngToFile(out.file, w.png, w.info, colours, rows.data());
     } else {
       reason = "out of memory";
     }
   }
-  if (std::fflush(f) != 0 || std::ferror(f)) {
-    if (ok) reason = std::strerror(errno);
-    ok = false;
-  }
-  if (std::fclose(f) != 0 && ok) {
-    reason = std::strerror(errno);
+  if (!ok) {
+    DiscardOutput(&out);
+  } else if (!CommitOutput(&out, &reason)) {
     ok = false;
   }
   if (!ok && error) *error = reason.empty() ? "write failed" : reason;
   return ok;
 }
 
-bool WavFile::Open(const std::string& path) {
-  file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    failed = true;
-    error = std::strerror(errno);
-    return false;
-  }
+int64_t WavLimitMs() { return kMaxSamples * 1000 / kWavRate; }
+
+bool WavFile::Open(std::FILE* f) {
+  file_ = f;
   std::vector<uint8_t> header = WavHeader(0);
-  if (std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
+  if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) {
     failed = true;
     error = std::strerror(errno);
   }
@@ -123,14 +120,14 @@ bool WavFile::Open(const std::string& path) {
 }
 
 void WavFile::Put(const int16_t* samples, size_t count) {
-  if (!file || failed || count == 0) return;
+  if (!file_ || failed || count == 0) return;
   std::vector<uint8_t> bytes(count * 2);
   for (size_t i = 0; i < count; ++i) {
     uint16_t v = static_cast<uint16_t>(samples[i]);
     bytes[2 * i] = static_cast<uint8_t>(v & 0xFF);
     bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     failed = true;
     error = std::strerror(errno);
   }
@@ -143,50 +140,41 @@ void WavFile::RenderTo(int64_t t) {
     failed = true;
     return;
   }
-  constexpr size_t kChunk = 8192;
+  constexpr int kChunk = 8192;
   int16_t buffer[kChunk];
   while (samples_ < end && !failed) {
-    size_t n = static_cast<size_t>(std::min<int64_t>(end - samples_, kChunk));
-    for (size_t i = 0; i < n; ++i) {
-      if (hz_ == 0) {
-        buffer[i] = 0;
-        continue;
-      }
-      // High for the first half of each cycle, low for the second.
-      buffer[i] = phase_ < kWavRate / 2 ? kWavLevel : static_cast<int16_t>(-kWavLevel);
-      phase_ += hz_;
-      if (phase_ >= kWavRate) phase_ %= kWavRate;
+    // A long stretch of sound must not outlast the watchdog.
+    if (cancel && cancel->load(std::memory_order_relaxed)) {
+      failed = true;
+      error = "stopped";
+      return;
     }
-    Put(buffer, n);
-    samples_ += static_cast<int64_t>(n);
+    const int n = static_cast<int>(std::min<int64_t>(end - samples_, kChunk));
+    // No lag: the queue renders from the sample its last change came at.
+    wave_.Render(samples_, buffer, n);
+    Put(buffer, static_cast<size_t>(n));
+    samples_ += n;
   }
 }
 
 void WavFile::Tone(int64_t t, int hz) {
-  if (!file || failed) return;
+  if (!file_ || failed) return;
   RenderTo(t);
-  if (hz < 0) hz = 0;
-  if (hz > kWavRate / 2) hz = kWavRate / 2;  // above what the file can carry
-  // The same frequency again keeps its phase; a new one starts a fresh cycle.
-  if (hz != hz_) phase_ = 0;
-  hz_ = hz;
+  wave_.Change(SampleAt(t), hz);
 }
 
 bool WavFile::Finish(int64_t t) {
-  if (!file) return !failed;
+  if (!file_) return !failed;
   RenderTo(t);
   if (!failed) {
     std::vector<uint8_t> header = WavHeader(samples_);
-    if (std::fseek(file, 0, SEEK_SET) != 0 ||
-        std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
+    if (std::fseek(file_, 0, SEEK_SET) != 0 ||
+        std::fwrite(header.data(), 1, header.size(), file_) != header.size() ||
+        std::fflush(file_) != 0) {
       failed = true;
       error = std::strerror(errno);
     }
   }
-  if (std::fclose(file) != 0 && !failed) {
-    failed = true;
-    error = std::strerror(errno);
-  }
-  file = nullptr;
+  file_ = nullptr;
   return !failed;
 }

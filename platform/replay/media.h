@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <atomic>
+
+#include "platform/shared/tone_queue.h"
 
 #include "platform/screen.h"
 
@@ -16,23 +19,31 @@ inline constexpr int kWavRate = 44100;
 inline constexpr int16_t kWavLevel = 16000;
 
 // The speaker's output as a WAV file (mono, 16-bit, 44100 Hz), written while
-// the run goes on: each tone change renders the sound up to its time.
+// the run goes on: each tone change renders the sound up to its time. The
+// square wave is the desktop speaker's own (ToneQueue): a change of pitch
+// goes on from the phase the wave reached, a tone out of silence starts
+// afresh.
 struct WavFile {
-  std::FILE* file = nullptr;
   bool failed = false;
   std::string error;
+  // Checked while rendering: once true, rendering stops and the file fails.
+  const std::atomic<bool>* cancel = nullptr;
 
-  // Opens the file and writes a header to be completed by Finish.
-  bool Open(const std::string& path);
+  // Starts the sound in `f` (left open: its owner closes it) with a header
+  // to be completed by Finish.
+  bool Open(std::FILE* f);
   // The speaker changes to `hz` (0 off) at virtual time t ms.
   void Tone(int64_t t, int hz);
-  // Renders up to t and completes the header; false when anything failed.
+  // Renders up to t, completes the header and flushes; false when anything failed.
   bool Finish(int64_t t);
 
  private:
   void RenderTo(int64_t t);
   void Put(const int16_t* samples, size_t count);
-  int hz_ = 0;
-  int64_t phase_ = 0;  // position in the current wave, in 1/kWavRate of a cycle
+  std::FILE* file_ = nullptr;
+  ToneQueue wave_{kWavRate, 0, kWavLevel};
   int64_t samples_ = 0;
 };
+
+// The longest sound a WAV file can hold, in ms: its data chunk counts bytes in 32 bits.
+int64_t WavLimitMs();

@@ -2,12 +2,15 @@
 // the trace, screenshots, the WAV file, the watchdog and the exit status.
 #include "platform/replay/runner.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -17,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/replay/headless.h"
 #include "platform/replay/media.h"
+#include "platform/replay/output.h"
 #include "platform/replay/script.h"
 #include "platform/replay/trace.h"
 #include "platform/screen.h"
@@ -32,26 +36,34 @@ constexpr const char* kUsage =
 
 Script g_script;
 std::string g_script_name;
+std::string g_shot_at_end;
 TraceFile g_trace;
-std::string g_trace_name;
+Output g_trace_out;
 WavFile g_wav;
-std::string g_wav_name;
+Output g_wav_out;
 bool g_expect_failed = false;
 bool g_write_failed = false;
 std::atomic<bool> g_watchdog_fired{false};
+
+std::string Printable(const std::string& word);
 
 void Say(const std::string& line) {
   std::fputs((line + "\n").c_str(), stderr);
   std::fflush(stderr);
 }
 
+// The line that says a file could not be written.
+void CannotWrite(const std::string& file, const std::string& reason) {
+  Say(Printable(file) + ": cannot write: " + reason);
+}
+
 // A write to the trace or the WAV file failed: the run ends at the next wait.
 void CheckOutputs() {
   if (g_write_failed) return;
   if (g_trace.failed) {
-    Say(g_trace_name + ": cannot write: " + std::strerror(g_trace.error));
-  } else if (g_wav.failed) {
-    Say(g_wav_name + ": cannot write: " + g_wav.error);
+    CannotWrite(g_trace_out.name, std::strerror(g_trace.error));
+  } else if (g_wav.failed && !g_watchdog_fired) {
+    CannotWrite(g_wav_out.name, g_wav.error);
   } else {
     return;
   }
@@ -59,7 +71,15 @@ void CheckOutputs() {
   HeadlessRequestStop();
 }
 
-void PutKeys(const std::string& keys) {
+// A stop by a signal (Ctrl+C, a closed terminal, kill) removes the
+// temporary files before the runner ends as the signal would end it.
+void StopBySignal(int sig) {
+  DiscardAllOutputs();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void PutKeys(std::string_view keys) {
   // Once the program has ended, input reaches nothing.
   if (!HeadlessProgramRunning()) return;
   for (unsigned char c : keys) {
@@ -94,10 +114,15 @@ void Shot(const std::string& file) {
   ScreenPalette(palette);
   std::string error;
   if (!WriteIndexedPng(file, ScreenPixels(), palette, &error)) {
-    Say(file + ": cannot write: " + error);
+    CannotWrite(file, error);
     g_write_failed = true;
     throw FrontEndStop{};
   }
+}
+
+// The end of the run: `--shot-at-end`, a shot after the last line.
+void AtEnd() {
+  if (!g_shot_at_end.empty()) Shot(g_shot_at_end);
 }
 
 void ExpectExit(const ScriptLine& line) {
@@ -118,7 +143,7 @@ void CarryOut(size_t i) {
   const ScriptLine& line = g_script.lines[i];
   switch (line.command) {
     case ScriptCommand::kKey:
-      PutKeys(line.keys);
+      PutKeys(line.arg);
       break;
     case ScriptCommand::kMove:
       Move(line.x, line.y);
@@ -147,7 +172,7 @@ void CarryOut(size_t i) {
     case ScriptCommand::kWait:
       break;
     case ScriptCommand::kShot:
-      Shot(line.file);
+      Shot(std::string(line.arg));
       break;
     case ScriptCommand::kExpectExit:
       ExpectExit(line);
@@ -156,7 +181,7 @@ void CarryOut(size_t i) {
   if (i + 1 < g_script.lines.size()) {
     HeadlessAt(g_script.lines[i + 1].due, [i] { CarryOut(i + 1); });
   } else {
-    HeadlessAt(g_script.end, [] {});  // the run ends once this has passed
+    HeadlessAt(g_script.end, AtEnd);  // the run ends once this has passed
   }
 }
 
@@ -199,6 +224,11 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
     *error = g_script_name + ": cannot read: " + std::strerror(errno);
     return false;
   }
+  // A file's size known beforehand: one buffer of that size, not a doubling one.
+  struct stat st;
+  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    text->reserve(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxScriptBytes) + 1);
+  }
   char buffer[65536];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
@@ -220,6 +250,88 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
     return false;
   }
   return true;
+}
+
+// ---- the outputs, before anything runs ----
+
+// A named output of the run, for the checks below.
+struct Named {
+  std::string what;  // the option that names it: "--trace"
+  std::string file;
+};
+
+std::string Basename(const std::string& file) {
+  size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+// Two outputs in one file would be spliced into each other: refused, as is a
+// script's shot over the trace or the WAV file. Shots may replace shots.
+bool OutputsApart(const ReplayOptions& o, std::string* error) {
+  std::vector<Named> files;
+  if (!o.trace.empty()) files.push_back({"--trace", o.trace});
+  if (!o.wav.empty()) files.push_back({"--wav", o.wav});
+  if (!o.shot_at_end.empty()) files.push_back({"--shot-at-end", o.shot_at_end});
+  std::vector<std::string> ids;
+  for (const Named& n : files) ids.push_back(IsNullDevice(n.file) ? "" : OutputIdentity(n.file));
+  for (size_t a = 0; a < files.size(); ++a) {
+    for (size_t b = a + 1; b < files.size(); ++b) {
+      if (ids[a].empty() || ids[a] != ids[b]) continue;
+      *error = "lumaris-replay: " + files[a].what + " and " + files[b].what +
+               " name the same file ('" + Printable(files[a].file) + "', '" +
+               Printable(files[b].file) + "')";
+      return false;
+    }
+  }
+  // Only the trace and the WAV file against each shot line; a name is looked
+  // up only when its last part matches, as a script may hold millions of shots.
+  const size_t streams = files.size() - (o.shot_at_end.empty() ? 0 : 1);
+  for (const ScriptLine& line : g_script.lines) {
+    if (line.command != ScriptCommand::kShot) continue;
+    const std::string shot(line.arg);
+    for (size_t k = 0; k < streams; ++k) {
+      if (ids[k].empty() || Basename(shot) != Basename(files[k].file)) continue;
+      if (OutputIdentity(shot) != ids[k]) continue;
+      *error = g_script_name + ":" + std::to_string(line.line) + ": shot '" + Printable(shot) +
+               "' is the " + files[k].what + " file";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every shot's file can be made (each folder looked at once in a row of
+// shots into it); false with one message line.
+bool ShotsPossible(const ReplayOptions& o, std::string* error) {
+  std::string reason;
+  if (!o.shot_at_end.empty() && !CanCreateOutput(o.shot_at_end, &reason)) {
+    *error = Printable(o.shot_at_end) + ": cannot write: " + reason;
+    return false;
+  }
+  std::string last_folder;
+  bool any = false;
+  for (const ScriptLine& line : g_script.lines) {
+    if (line.command != ScriptCommand::kShot) continue;
+    const std::string shot(line.arg);
+    const size_t slash = shot.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "" : shot.substr(0, slash + 1);
+    const std::string base = Basename(shot);
+    if (any && folder == last_folder && !base.empty() && base != "." && base != "..") continue;
+    if (!CanCreateOutput(shot, &reason)) {
+      *error = Printable(shot) + ": cannot write: " + reason + " (" + g_script_name + ":" +
+               std::to_string(line.line) + ")";
+      return false;
+    }
+    last_folder = std::move(folder);
+    any = true;
+  }
+  return true;
+}
+
+// Removes the temporary outputs of a run that did not go well.
+void DiscardOutputs() {
+  DiscardOutput(&g_trace_out);
+  DiscardOutput(&g_wav_out);
 }
 
 }  // namespace
@@ -329,43 +441,54 @@ int ReplayMain(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  // A reader that goes away (a trace into `| head`) is a failed write, not
+  // the end of the runner.
+  std::signal(SIGPIPE, SIG_IGN);
 
   // The script, all of it, before anything runs. Standard input is "<stdin>" in messages.
   g_script_name = options.script == "-" ? "<stdin>" : Printable(options.script);
-  std::string text;
-  if (!ReadScript(options.script, &text, &error)) {
-    Say(error);
-    return 2;
-  }
-  g_script = ParseScript(text, g_script_name);
+  {
+    std::string text;
+    if (!ReadScript(options.script, &text, &error)) {
+      Say(error);
+      return 2;
+    }
+    g_script = ParseScript(text, g_script_name);
+  }  // the text goes: the lines hold what they need
   if (!g_script.error.empty()) {
     Say(g_script.error);
     return 2;
   }
-  if (!options.shot_at_end.empty()) {
-    ScriptLine shot;
-    shot.due = g_script.end;
-    shot.command = ScriptCommand::kShot;
-    shot.file = options.shot_at_end;
-    g_script.lines.push_back(shot);
-  }
+  g_shot_at_end = options.shot_at_end;
 
-  // The output files.
+  // The outputs: each its own file, each one possible, the WAV within what
+  // the format can hold; only then are the trace and the WAV file begun,
+  // under temporary names.
+  if (!OutputsApart(options, &error) || !ShotsPossible(options, &error)) {
+    Say(error);
+    return 2;
+  }
+  if (!options.wav.empty() && g_script.end > WavLimitMs()) {
+    Say("lumaris-replay: --wav " + Printable(options.wav) + ": a run of " +
+        std::to_string(g_script.end) + " ms is longer than a WAV file can hold (" +
+        std::to_string(WavLimitMs()) + " ms)");
+    return 2;
+  }
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, StopBySignal);
   if (!options.trace.empty()) {
-    g_trace_name = options.trace;
-    g_trace.file = std::fopen(options.trace.c_str(), "wb");
-    if (!g_trace.file) {
-      Say(options.trace + ": cannot write: " + std::strerror(errno));
+    if (!OpenOutput(options.trace, &g_trace_out, &error)) {
+      CannotWrite(options.trace, error);
       return 2;
     }
+    g_trace.file = g_trace_out.file;
   }
   if (!options.wav.empty()) {
-    g_wav_name = options.wav;
-    if (!g_wav.Open(options.wav)) {
-      Say(options.wav + ": cannot write: " + g_wav.error);
-      g_trace.Close();
+    if (!OpenOutput(options.wav, &g_wav_out, &error) || !g_wav.Open(g_wav_out.file)) {
+      CannotWrite(options.wav, g_wav_out.file ? g_wav.error : error);
+      DiscardOutputs();
       return 2;
     }
+    g_wav.cancel = &g_watchdog_fired;
   }
 
   HeadlessOptions headless;
@@ -398,30 +521,45 @@ int ReplayMain(int argc, char** argv) {
   };
   HeadlessObserve(observers);
   if (g_script.lines.empty()) {
-    HeadlessAt(g_script.end, [] {});
+    HeadlessAt(g_script.end, AtEnd);
   } else {
     HeadlessAt(g_script.lines[0].due, [] { CarryOut(0); });
   }
 
-  // The watchdog on real time. Past its limit it stops the program at its
-  // next wait; a program that does not come to a wait soon after is ended.
+  // The watchdog on real time, over the run and the finishing of its files.
+  // Past its limit it stops the program at its next wait; a program that
+  // does not come to a wait soon after is ended, its temporary files removed.
   std::mutex mutex;
   std::condition_variable done_cv;
   bool done = false;
   const int max_seconds = options.max_seconds;
+  auto stopped = [max_seconds] {
+    Say("lumaris-replay: the run took longer than " + std::to_string(max_seconds) +
+        " s of real time and was stopped");
+  };
   std::thread watchdog([&] {
     std::unique_lock<std::mutex> lock(mutex);
     if (done_cv.wait_for(lock, std::chrono::seconds(max_seconds), [&] { return done; })) return;
     g_watchdog_fired = true;
     HeadlessRequestStop();
     if (done_cv.wait_for(lock, std::chrono::seconds(2), [&] { return done; })) return;
-    Say("lumaris-replay: the run took longer than " + std::to_string(max_seconds) +
-        " s of real time and was stopped");
+    DiscardAllOutputs();
+    stopped();
     _exit(3);
   });
 
   HeadlessRunProgram();
   if (!g_write_failed && !g_watchdog_fired) HeadlessRunRest();
+  if (!g_write_failed && !g_watchdog_fired) {
+    if (!g_wav.Finish(HeadlessNow()) && !g_watchdog_fired) {
+      CannotWrite(g_wav_out.name, g_wav.error);
+      g_write_failed = true;
+    }
+  }
+  if (!g_write_failed && !g_watchdog_fired && !g_trace.Flush()) {
+    CannotWrite(g_trace_out.name, std::strerror(g_trace.error));
+    g_write_failed = true;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex);
     done = true;
@@ -429,20 +567,20 @@ int ReplayMain(int argc, char** argv) {
   done_cv.notify_all();
   watchdog.join();
 
-  if (g_watchdog_fired) {
-    Say("lumaris-replay: the run took longer than " + std::to_string(max_seconds) +
-        " s of real time and was stopped");
-    g_trace.Close();
-    return 3;
+  if (g_watchdog_fired || g_write_failed) {
+    DiscardOutputs();
+    if (g_watchdog_fired) {
+      stopped();
+      return 3;
+    }
+    return 2;
   }
-  if (!g_wav.Finish(HeadlessNow()) && !g_write_failed) {
-    Say(g_wav_name + ": cannot write: " + g_wav.error);
-    g_write_failed = true;
+  // Each complete file goes in place under its name.
+  for (Output* out : {&g_trace_out, &g_wav_out}) {
+    if (out->name.empty() || CommitOutput(out, &error)) continue;
+    CannotWrite(out->name, error);
+    DiscardOutputs();
+    return 2;
   }
-  if (!g_trace.Close() && !g_write_failed) {
-    Say(g_trace_name + ": cannot write: " + std::strerror(g_trace.error));
-    g_write_failed = true;
-  }
-  if (g_write_failed) return 2;
   return g_expect_failed ? 1 : 0;
 }

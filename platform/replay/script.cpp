@@ -1,6 +1,7 @@
 // The replay script parser.
 #include "platform/replay/script.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -38,14 +39,29 @@ std::string Show(const std::string& word) {
   return "'" + word.substr(0, kMax) + "...'";
 }
 
-// Splits a line into words; an error text when it cannot.
-std::optional<std::string> SplitWords(std::string_view line, std::vector<Word>* words) {
+// Only blanks from i to the end of the line.
+bool BlankFrom(std::string_view line, size_t i) {
+  for (; i < line.size(); ++i) {
+    if (!IsBlank(line[i])) return false;
+  }
+  return true;
+}
+
+// Splits a line into at most `most` words (what lies beyond is not looked
+// at: a line that long is refused for its words anyway); an error text when
+// it cannot.
+std::optional<std::string> SplitWords(std::string_view line, size_t most, std::vector<Word>* words) {
   size_t i = 0;
-  while (true) {
+  while (words->size() < most) {
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i >= line.size()) return std::nullopt;
     Word word;
-    if (line[i] == '"') {
+    if (line[i] == '"' && BlankFrom(line, i + 1)) {
+      // A double quote that ends the line opens no string: it stands for
+      // itself, so that `key "` is the key it looks like.
+      word.text = "\"";
+      ++i;
+    } else if (line[i] == '"') {
       word.quoted = true;
       ++i;
       bool closed = false;
@@ -78,11 +94,12 @@ std::optional<std::string> SplitWords(std::string_view line, std::vector<Word>* 
     }
     words->push_back(std::move(word));
   }
+  return std::nullopt;
 }
 
 // A whole number in [lo, hi]; plain decimal digits with an optional minus.
 std::optional<std::string> ParseNumber(const Word& word, const char* what, int64_t lo, int64_t hi,
-                                       int64_t* out) {
+                                       int32_t* out) {
   const std::string& s = word.text;
   size_t i = 0;
   bool negative = false;
@@ -102,11 +119,11 @@ std::optional<std::string> ParseNumber(const Word& word, const char* what, int64
     return std::string(what) + " " + Show(s) + " out of range (" + std::to_string(lo) + " to " +
            std::to_string(hi) + ")";
   }
-  *out = value;
+  *out = static_cast<int32_t>(value);  // the limits fit
   return std::nullopt;
 }
 
-std::optional<std::string> ParseButton(const Word& word, int* button) {
+std::optional<std::string> ParseButton(const Word& word, uint8_t* button) {
   if (!word.quoted && word.text == "left") {
     *button = 1;
   } else if (!word.quoted && word.text == "right") {
@@ -136,8 +153,17 @@ constexpr Usage kUsages[] = {
     {"expect-exit", 1, "expect-exit CODE"},
 };
 
-// Parses the words of one command line into `out`; an error text when it cannot.
-std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* out) {
+// The most words a line is split into: the longest command and one word too many.
+constexpr size_t kMostWords = [] {
+  size_t most = 0;
+  for (const Usage& u : kUsages) most = u.args > most ? u.args : most;
+  return most + 2;
+}();
+
+// Parses the words of one command line into `out`, its string argument into
+// `arg`; an error text when it cannot.
+std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* out,
+                                        std::string* arg) {
   const Usage* usage = nullptr;
   if (!w[0].quoted) {
     for (const Usage& u : kUsages) {
@@ -154,8 +180,8 @@ std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* 
   const int64_t c = kMaxCoordinate;
   if (cmd == "key") {
     out->command = ScriptCommand::kKey;
-    out->keys = KeyBytes(w[1].text);
-    if (out->keys.empty()) {
+    *arg = KeyBytes(w[1].text);
+    if (arg->empty()) {
       if (w[1].text.empty() || w[1].text == " ") return std::string("blank key: a blank is written Space");
       if (w[1].text.size() == 1) return "key " + Show(w[1].text) + " is not a printable character";
       return "unknown key name " + Show(w[1].text);
@@ -165,7 +191,7 @@ std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* 
     for (unsigned char ch : w[1].text) {
       if (ch != ' ' && !IsPrintable(ch)) return std::string("type: only printable ASCII characters");
     }
-    out->keys = w[1].text;
+    *arg = w[1].text;
   } else if (cmd == "move") {
     out->command = ScriptCommand::kMove;
     if ((err = ParseNumber(w[1], "X", -c, c, &out->x))) return err;
@@ -185,12 +211,12 @@ std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* 
   } else if (cmd == "shot") {
     out->command = ScriptCommand::kShot;
     if (w[1].text.empty()) return std::string("shot: empty file name");
-    out->file = w[1].text;
+    *arg = w[1].text;
   } else {
     out->command = ScriptCommand::kExpectExit;
-    int64_t code = 0;
+    int32_t code = 0;
     if ((err = ParseNumber(w[1], "CODE", 0, kMaxExitCode, &code))) return err;
-    out->code = static_cast<int>(code);
+    out->code = static_cast<int16_t>(code);
   }
   return std::nullopt;
 }
@@ -212,44 +238,73 @@ std::string KeyBytes(std::string_view word) {
 }
 
 Script ParseScript(std::string_view text, std::string_view name) {
-  Script script;
   auto fail = [&](int line, const std::string& what) {
-    script.lines.clear();
-    script.end = 0;
-    script.error = std::string(name) + ":" + std::to_string(line) + ": " + what;
-    return script;
+    Script refused;
+    refused.error = std::string(name) + ":" + std::to_string(line) + ": " + what;
+    return refused;
   };
-  int64_t due = 0;
-  int line_no = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    ++line_no;
-    size_t eol = text.find('\n', pos);
-    if (eol == std::string_view::npos) eol = text.size();
-    std::string_view line = text.substr(pos, eol - pos);
-    pos = eol + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // A UTF-8 byte-order mark, which some editors write at the start of a
+  // file, is no part of the first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
+  // Each line's text on its own (the end of line and a carriage return
+  // before it cut off), and whether it is blank or a comment.
+  auto next_line = [&](size_t* pos) {
+    size_t eol = text.find('\n', *pos);
+    if (eol == std::string_view::npos) eol = text.size();
+    std::string_view line = text.substr(*pos, eol - *pos);
+    *pos = eol + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  };
+  auto skipped = [](std::string_view line) {
     size_t first = 0;
     while (first < line.size() && IsBlank(line[first])) ++first;
-    if (first == line.size() || line[first] == '#') continue;
+    return first == line.size() || line[first] == '#';
+  };
+
+  // Room for every command line and every argument at once, so that
+  // neither grows while the lines are read: a script at the size limit
+  // holds millions of lines, and growing would hold two copies.
+  Script script;
+  size_t commands = 0;
+  for (size_t pos = 0; pos < text.size();) commands += !skipped(next_line(&pos));
+  script.lines.reserve(commands);
+  // No argument is longer than its line, so the text's size is enough.
+  if (!text.empty()) script.strings.reset(new char[text.size()]);
+  size_t used = 0;
+
+  int64_t due = 0;
+  int line_no = 0;
+  std::vector<Word> words;
+  std::string arg;
+  for (size_t pos = 0; pos < text.size();) {
+    ++line_no;
+    std::string_view line = next_line(&pos);
+    if (skipped(line)) continue;
     for (unsigned char ch : line) {
       if ((ch < 0x20 && ch != '\t') || ch == 0x7F) return fail(line_no, "control character in line");
     }
 
-    std::vector<Word> words;
-    if (auto err = SplitWords(line, &words)) return fail(line_no, *err);
+    words.clear();
+    if (auto err = SplitWords(line, kMostWords, &words)) return fail(line_no, *err);
     ScriptLine parsed;
     parsed.line = line_no;
-    parsed.due = due;
-    if (auto err = ParseCommand(words, &parsed)) return fail(line_no, *err);
+    parsed.due = static_cast<int32_t>(due);  // at most kMaxScriptMs
+    arg.clear();
+    if (auto err = ParseCommand(words, &parsed, &arg)) return fail(line_no, *err);
     if (parsed.command == ScriptCommand::kWait || parsed.command == ScriptCommand::kHold) {
       if (due + parsed.ms > kMaxScriptMs) {
         return fail(line_no, "the script would run past " + std::to_string(kMaxScriptMs) + " ms");
       }
       due += parsed.ms;
     }
-    script.lines.push_back(std::move(parsed));
+    if (!arg.empty()) {
+      std::copy(arg.begin(), arg.end(), script.strings.get() + used);
+      parsed.arg = std::string_view(script.strings.get() + used, arg.size());
+      used += arg.size();
+    }
+    script.lines.push_back(parsed);
   }
   script.end = due;
   return script;

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class ScriptCommand {
+enum class ScriptCommand : uint8_t {
   kKey,         // `key C` and `type "TEXT"`: `keys` holds the characters to queue
   kMove,        // `move X Y`
   kPress,       // `press left|right`
@@ -20,22 +21,26 @@ enum class ScriptCommand {
   kExpectExit,  // `expect-exit CODE`
 };
 
+// One command line. Kept small (40 bytes), since a script at the size limit
+// holds millions of them.
 struct ScriptLine {
-  int line = 0;     // 1-based line number in the script
-  int64_t due = 0;  // virtual ms at which it is carried out
+  int32_t line = 0;  // 1-based line number in the script
+  int32_t due = 0;   // virtual ms at which it is carried out
   ScriptCommand command = ScriptCommand::kWait;
-  std::string keys;  // kKey: the bytes for the keyboard buffer (an extended key is 0, scan)
-  int button = 0;    // 1 left, 2 right
-  int64_t x = 0, y = 0;
-  int64_t ms = 0;    // kWait, kHold
-  std::string file;  // kShot
-  int code = 0;      // kExpectExit
+  uint8_t button = 0;  // 1 left, 2 right
+  int16_t code = 0;    // kExpectExit
+  int32_t x = 0, y = 0;
+  int32_t ms = 0;  // kWait, kHold
+  // kKey: the bytes for the keyboard buffer (an extended key is 0, scan);
+  // kShot: the file. It points into the Script's own storage.
+  std::string_view arg;
 };
 
 struct Script {
   std::vector<ScriptLine> lines;
   int64_t end = 0;    // due time of a line after the last: the run ends here
   std::string error;  // "NAME:LINE: what is wrong"; empty when the script is good
+  std::unique_ptr<char[]> strings;  // every line's `arg`; a Script moves, never copies
 };
 
 // Limits that keep any script finite: waits and hold times, the sum of all
@@ -44,6 +49,7 @@ inline constexpr int64_t kMaxScriptMs = 86'400'000;  // 24 hours of virtual time
 inline constexpr int64_t kMaxCoordinate = 100'000;
 inline constexpr size_t kMaxScriptBytes = 16u << 20;
 inline constexpr int kMaxExitCode = 255;
+static_assert(kMaxScriptMs <= INT32_MAX && kMaxCoordinate <= INT32_MAX, "ScriptLine's fields hold them");
 
 // Hold: the first auto-repeat comes this long after the press, then one every kRepeatEvery.
 inline constexpr int64_t kRepeatDelay = 250;

@@ -81,16 +81,11 @@ void TraceFile::Exit(int64_t t, int code) {
   Line(Head(t, "exit") + ",\"code\":" + std::to_string(code) + "}");
 }
 
-bool TraceFile::Close() {
+bool TraceFile::Flush() {
   if (!file) return !failed;
   if (!failed && (std::fflush(file) != 0 || std::ferror(file))) {
     failed = true;
     error = errno;
   }
-  if (std::fclose(file) != 0 && !failed) {
-    failed = true;
-    error = errno;
-  }
-  file = nullptr;
   return !failed;
 }

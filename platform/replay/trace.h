@@ -15,7 +15,7 @@ std::string JsonString(std::string_view utf8);
 // The trace file. Every call writes one line; `failed` turns true when a
 // write fails, and later calls then do nothing.
 struct TraceFile {
-  std::FILE* file = nullptr;
+  std::FILE* file = nullptr;  // not owned: its owner closes it
   bool failed = false;
   int error = 0;  // errno of the failed write
 
@@ -25,8 +25,8 @@ struct TraceFile {
   void Pointer(int64_t t, int kind, int buttons, int col, int row);
   void Out(int64_t t, std::string_view cp437);
   void Exit(int64_t t, int code);
-  // Flushes and closes; false when anything could not be written.
-  bool Close();
+  // Flushes; false when anything could not be written.
+  bool Flush();
 
  private:
   void Line(const std::string& line);

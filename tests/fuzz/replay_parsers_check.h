@@ -21,6 +21,8 @@ namespace parsers_check {
 // last line, it does not start another).
 inline std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
+  // A byte-order mark at the start is no part of the first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   size_t pos = 0;
   while (pos < text.size()) {
     size_t eol = text.find('\n', pos);
@@ -46,7 +48,7 @@ inline std::string_view Prefix(std::string_view text, const std::vector<std::str
   return text.substr(0, static_cast<size_t>(last.data() - text.data()) + last.size());
 }
 
-inline std::string Quoted(const std::string& s) {
+inline std::string Quoted(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
     if (c == '"' || c == '\\') out += '\\';
@@ -68,12 +70,12 @@ inline std::string Write(const ScriptLine& l) {
   switch (l.command) {
     case ScriptCommand::kKey: {
       for (const char* name : kKeyNames) {
-        if (KeyBytes(name) == l.keys) return std::string("key ") + name;
+        if (KeyBytes(name) == l.arg) return std::string("key ") + name;
       }
-      for (unsigned char c : l.keys) {
+      for (unsigned char c : l.arg) {
         if (c < 0x20 || c > 0x7E) return "";
       }
-      return "type " + Quoted(l.keys);
+      return "type " + Quoted(l.arg);
     }
     case ScriptCommand::kMove: return "move " + xy();
     case ScriptCommand::kPress: return std::string("press ") + Button(l.button);
@@ -82,15 +84,15 @@ inline std::string Write(const ScriptLine& l) {
     case ScriptCommand::kHold:
       return std::string("hold ") + Button(l.button) + " " + xy() + " " + std::to_string(l.ms);
     case ScriptCommand::kWait: return "wait " + std::to_string(l.ms);
-    case ScriptCommand::kShot: return "shot " + Quoted(l.file);
+    case ScriptCommand::kShot: return "shot " + Quoted(l.arg);
     case ScriptCommand::kExpectExit: return "expect-exit " + std::to_string(l.code);
   }
   return "";
 }
 
 inline bool SameLine(const ScriptLine& a, const ScriptLine& b) {
-  return a.due == b.due && a.command == b.command && a.keys == b.keys && a.button == b.button &&
-         a.x == b.x && a.y == b.y && a.ms == b.ms && a.file == b.file && a.code == b.code;
+  return a.due == b.due && a.command == b.command && a.arg == b.arg && a.button == b.button &&
+         a.x == b.x && a.y == b.y && a.ms == b.ms && a.code == b.code;
 }
 
 // The fields of one parsed line are within the script's limits.
@@ -104,10 +106,10 @@ inline std::string CheckFields(const ScriptLine& l) {
   }
   if (l.ms < 0 || l.ms > kMaxScriptMs) return "a time out of range";
   if (l.code < 0 || l.code > kMaxExitCode) return "an exit code out of range";
-  if (l.command == ScriptCommand::kShot && l.file.empty()) return "a shot without a file";
+  if (l.command == ScriptCommand::kShot && l.arg.empty()) return "a shot without a file";
   if (l.command == ScriptCommand::kKey) {
-    if (l.keys.size() == 2 && l.keys[0] == '\0') return "";  // an extended key
-    for (unsigned char c : l.keys) {
+    if (l.arg.size() == 2 && l.arg[0] == '\0') return "";  // an extended key
+    for (unsigned char c : l.arg) {
       if (c == 0 || c > 0x7E) return "a key byte that no key gives";
     }
   }

@@ -129,17 +129,21 @@ inline std::string Quote(const std::string& s) {
 }
 
 // Runs `lumaris-replay ARGS --trace trace.jsonl script.txt` in a scratch
-// folder (the script from standard input when `from_stdin`). ARGS may name
-// files relative to the folder.
+// folder (the script from standard input when `from_stdin`; no --trace of
+// its own when ARGS has one). ARGS may name files relative to the folder;
+// `existing` files are put there first.
 inline ReplayResult RunReplay(const std::string& args, const std::string& script,
-                              bool from_stdin = false) {
+                              bool from_stdin = false,
+                              const std::map<std::string, std::string>& existing = {}) {
   ReplayResult r;
   r.dir = ScratchDir();
   {
     std::ofstream(r.dir / "script.txt", std::ios::binary) << script;
   }
+  for (const auto& [name, content] : existing) std::ofstream(r.dir / name, std::ios::binary) << content;
+  const bool own_trace = args.find("--trace") != std::string::npos;
   std::string command = "cd " + Quote(r.dir.string()) + " && " + Quote(LUMARIS_REPLAY_EXE) + " " +
-                        args + " --trace trace.jsonl " +
+                        args + (own_trace ? " " : " --trace trace.jsonl ") +
                         (from_stdin ? "- < script.txt" : "script.txt") + " 2> stderr.txt";
   int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -120,9 +120,11 @@ TEST(Wav, ASquareWaveOfTheTonesPeriodThatKeepsItsPhase) {
   auto render = [&](const std::vector<std::pair<int64_t, int>>& tones, int64_t end) {
     WavFile wav;
     std::string path = (dir / "s.wav").string();
-    EXPECT_TRUE(wav.Open(path));
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    EXPECT_TRUE(f && wav.Open(f));
     for (auto [t, hz] : tones) wav.Tone(t, hz);
     EXPECT_TRUE(wav.Finish(end));
+    if (f) std::fclose(f);
     return replay_test::ReadAll(path);
   };
   // 441 Hz is 100 samples a cycle: 50 high, 50 low.
@@ -142,6 +144,18 @@ TEST(Wav, ASquareWaveOfTheTonesPeriodThatKeepsItsPhase) {
   }
   // The same frequency set again mid-cycle goes on where it was.
   EXPECT_EQ(render({{0, 441}, {33, 441}, {61, 441}}, 100), bytes);
+  // A change of pitch goes on from the phase the wave reached: at 10 ms
+  // (sample 441) the 441 Hz wave is 41 samples into a cycle, so the 882 Hz
+  // wave after it is high for 4 more samples, not a fresh half-cycle of 25.
+  s = WavSamples(render({{0, 441}, {10, 882}}, 20));
+  ASSERT_EQ(s.size(), 882u);
+  int64_t phase = 0;  // in 1/44100 of a cycle
+  for (size_t i = 0; i < s.size(); ++i) {
+    ASSERT_EQ(s[i], phase < 22050 ? kWavLevel : -kWavLevel) << i;
+    phase = (phase + (i < 441 ? 441 : 882)) % 44100;
+  }
+  EXPECT_EQ(s[445], kWavLevel);
+  EXPECT_EQ(s[446], -kWavLevel);
   // Silence, then a fresh cycle that starts high.
   s = WavSamples(render({{0, 441}, {10, 0}, {20, 882}}, 30));
   ASSERT_EQ(s.size(), 1323u);
@@ -161,6 +175,20 @@ TEST(Wav, TheSirenOfAFailedStart) {
   EXPECT_EQ(s[0], kWavLevel);
   for (size_t i = 0; i < 13274; ++i) ASSERT_EQ(std::abs(s[i]), kWavLevel) << i;
   for (size_t i = 13274; i < s.size(); ++i) ASSERT_EQ(s[i], 0) << i;
+  // It falls from 400 to 100 Hz: the wave crosses zero every half-cycle,
+  // 55 samples apart at first and 220 at the end, each gap as long as the
+  // one before or a little longer (a sample of rounding either way).
+  std::vector<size_t> crossings;
+  for (size_t i = 1; i < 13274; ++i) {
+    if (s[i] != s[i - 1]) crossings.push_back(i);
+  }
+  ASSERT_GE(crossings.size(), 140u);  // 2 x 0.301 s x 250 Hz on average: about 150
+  ASSERT_LE(crossings.size(), 160u);
+  std::vector<size_t> gaps;
+  for (size_t k = 1; k < crossings.size(); ++k) gaps.push_back(crossings[k] - crossings[k - 1]);
+  EXPECT_NEAR(44100.0 / (2.0 * gaps.front()), 400, 10);
+  EXPECT_NEAR(44100.0 / (2.0 * gaps.back()), 100, 5);
+  for (size_t k = 1; k < gaps.size(); ++k) EXPECT_GE(gaps[k] + 1, gaps[k - 1]) << k;
 }
 
 TEST(TraceText, CodePage437BecomesEscapedUnicode) {

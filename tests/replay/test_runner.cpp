@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,19 +126,151 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"NegativeSeed", "--seed -1", "", 2, "--seed", false},
         StatusCase{"UnknownOption", "--fast", "", 2, "unknown option '--fast'", false},
         StatusCase{"ZeroSeconds", "--max-seconds 0", "", 2, "--max-seconds", false},
+        // Refused, failed and stopped runs leave no trace file (see RunnerOutputs).
         StatusCase{"ShotCannotBeWritten", "",
                    "wait 100\nshot no-such-dir/a.png\nwait 100\nkey Escape\n", 2,
-                   "no-such-dir/a.png: cannot write", true},
+                   "no-such-dir/a.png: cannot write: No such file or directory (script.txt:2)",
+                   false},
         StatusCase{"WavCannotBeWritten", "--wav no-such-dir/a.wav", "wait 10\n", 2,
-                   "no-such-dir/a.wav: cannot write", true},
-        StatusCase{"Watchdog", "--max-seconds 1", "wait 86400000\n", 3, "longer than 1 s", true}),
+                   "no-such-dir/a.wav: cannot write", false},
+        StatusCase{"Watchdog", "--max-seconds 1", "wait 86400000\n", 3, "longer than 1 s", false},
+        // A UTF-8 byte-order mark, as some editors write, starts the script unseen.
+        StatusCase{"ByteOrderMark", "", "\xEF\xBB\xBFwait 200\nkey Escape\nwait 200\nexpect-exit 0\n",
+                   0, "", true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Runner, AWriteFailureEndsTheRunThere) {
-  auto r = RunReplay("", "wait 100\nshot no-such-dir/a.png\nwait 100\nkey Escape\n");
+  // The trace into a full device fails once its first buffer is written:
+  // the run ends there, before the shot after its last line.
+  auto r = RunReplay("--trace /dev/full --shot-at-end end.png", "wait 3000\nkey Escape\n");
   EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(Events(r, "key").empty());
-  EXPECT_TRUE(Events(r, "exit").empty());
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), "/dev/full: cannot write: No space left on device");
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "end.png"));
 }
+
+TEST(Runner, ATraceIntoAPipeThatClosesEndsWithAMessage) {
+  auto dir = replay_test::ScratchDir();
+  std::ofstream(dir / "script.txt") << "wait 5000\n";
+  // The reader takes one byte and goes; the runner's status is kept in a file.
+  const std::string command = "cd " + replay_test::Quote(dir.string()) + " && ( " +
+                              replay_test::Quote(LUMARIS_REPLAY_EXE) +
+                              " --trace /dev/stdout script.txt 2> stderr.txt; echo $? > status.txt )"
+                              " | head -c 1 > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(replay_test::ReadAll(dir / "status.txt"), "2\n");
+  EXPECT_EQ(replay_test::ReadAll(dir / "stderr.txt"), "/dev/stdout: cannot write: Broken pipe\n");
+}
+
+TEST(Runner, ARunEndedByASignalLeavesTheOldFilesAndNoTemporaryOnes) {
+  auto dir = replay_test::ScratchDir();
+  std::ofstream(dir / "script.txt") << "wait 40000000\n";
+  std::ofstream(dir / "keep.txt") << "before\n";
+  const std::string command = "cd " + replay_test::Quote(dir.string()) + " && { " +
+                              replay_test::Quote(LUMARIS_REPLAY_EXE) +
+                              " --max-seconds 60 --trace keep.txt --wav w.wav script.txt 2> /dev/null &"
+                              " sleep 0.5; kill -INT $!; wait $!; echo $? > status.txt; }";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(replay_test::ReadAll(dir / "status.txt"), "130\n");  // ended by SIGINT
+  EXPECT_EQ(replay_test::ReadAll(dir / "keep.txt"), "before\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "w.wav"));
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+  }
+}
+
+// What a run leaves under each file name, refused, stopped or gone well.
+enum class After {
+  kAbsent,  // no file of that name
+  kKept,    // the file put there before, unchanged
+  kMade,    // a file with something in it
+};
+
+struct OutputCase {
+  std::string name;
+  std::string args;
+  std::string script;
+  int status;
+  std::string message;  // the last line on standard error ("" for none)
+  std::map<std::string, After> files;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class RunnerOutputs : public ::testing::TestWithParam<OutputCase> {};
+
+constexpr const char* kBefore = "what was there before\n";
+
+TEST_P(RunnerOutputs, LeaveWholeFilesOrNone) {
+  const OutputCase& c = GetParam();
+  auto r = RunReplay(c.args, c.script, false, {{"keep.txt", kBefore}});
+  EXPECT_EQ(r.status, c.status) << r.err;
+  if (c.message.empty()) {
+    EXPECT_EQ(r.err, "");
+  } else {
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.back(), c.message) << r.err;
+  }
+  for (const auto& [file, after] : c.files) {
+    const auto path = r.dir / file;
+    switch (after) {
+      case After::kAbsent: EXPECT_FALSE(std::filesystem::exists(path)) << file; break;
+      case After::kKept: EXPECT_EQ(replay_test::ReadAll(path), kBefore) << file; break;
+      case After::kMade: EXPECT_GT(std::filesystem::file_size(path), 0u) << file; break;
+    }
+  }
+  // No temporary file stays behind.
+  for (const auto& e : std::filesystem::directory_iterator(r.dir)) {
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+  }
+}
+
+const char* const kShort = "wait 10\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, RunnerOutputs,
+    ::testing::Values(
+        OutputCase{"AllWritten", "--trace keep.txt --wav w.wav --shot-at-end e.png", kShort, 0, "",
+                   {{"w.wav", After::kMade}, {"e.png", After::kMade}}},
+        OutputCase{"TraceAndWavInOneFile", "--trace out --wav out", kShort, 2,
+                   "lumaris-replay: --trace and --wav name the same file ('out', 'out')",
+                   {{"out", After::kAbsent}}},
+        OutputCase{"WavAndShotAtEndInOneFile", "--wav keep.txt --shot-at-end .//keep.txt",
+                   kShort, 2,
+                   "lumaris-replay: --wav and --shot-at-end name the same file ('keep.txt', "
+                   "'.//keep.txt')",
+                   {{"keep.txt", After::kKept}, {"trace.jsonl", After::kAbsent}}},
+        OutputCase{"TraceAndShotAtEndInOneFile", "--trace t --shot-at-end ./t", kShort, 2,
+                   "lumaris-replay: --trace and --shot-at-end name the same file ('t', './t')",
+                   {{"t", After::kAbsent}}},
+        OutputCase{"AShotOverTheTrace", "", "wait 10\nshot ./trace.jsonl\n", 2,
+                   "script.txt:2: shot './trace.jsonl' is the --trace file",
+                   {{"trace.jsonl", After::kAbsent}}},
+        OutputCase{"TheNullDeviceTakesAnyNumber", "--trace /dev/null --wav /dev/null", kShort, 0,
+                   "", {}},
+        OutputCase{"AnImpossibleWavLeavesTheTrace", "--trace keep.txt --wav missing/x.wav", kShort,
+                   2, "missing/x.wav: cannot write: No such file or directory",
+                   {{"keep.txt", After::kKept}}},
+        OutputCase{"AnImpossibleShotLeavesTheTrace", "--trace keep.txt --shot-at-end missing/",
+                   kShort, 2, "missing/: cannot write: Is a directory",
+                   {{"keep.txt", After::kKept}}},
+        OutputCase{"FileNamesShowControlBytes",
+                   "--trace keep.txt --wav \"$(printf 'missing/a\\033b.wav')\"", kShort, 2,
+                   "missing/a\\x1bb.wav: cannot write: No such file or directory",
+                   {{"keep.txt", After::kKept}}},
+        OutputCase{"AWavPastTheFormatsLimit", "--trace keep.txt --wav w.wav", "wait 48695774\n", 2,
+                   "lumaris-replay: --wav w.wav: a run of 48695774 ms is longer than a WAV file "
+                   "can hold (48695773 ms)",
+                   {{"keep.txt", After::kKept}, {"w.wav", After::kAbsent}}},
+        // The program ends at once; writing hours of silence is what the watchdog stops.
+        OutputCase{"TheWatchdogStopsALongWav", "--display none --max-seconds 1 --trace keep.txt --wav w.wav",
+                   "wait 40000000\n", 3,
+                   "lumaris-replay: the run took longer than 1 s of real time and was stopped",
+                   {{"keep.txt", After::kKept}, {"w.wav", After::kAbsent}}},
+        OutputCase{"TheWatchdogStopsARun", "--max-seconds 1 --trace keep.txt --shot-at-end e.png",
+                   "wait 40000000\n", 3,
+                   "lumaris-replay: the run took longer than 1 s of real time and was stopped",
+                   {{"keep.txt", After::kKept}, {"e.png", After::kAbsent}}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -128,15 +128,15 @@ TEST(Script, GoodLinesGetTheirDueTimesAndArguments) {
     EXPECT_EQ(s.lines[i].command, want[i].command) << i;
   }
   EXPECT_EQ(s.end, 550);
-  EXPECT_EQ(s.lines[0].keys, "a");
-  EXPECT_EQ(s.lines[2].keys, std::string("\0\x48", 2));
-  EXPECT_EQ(s.lines[3].keys, "x\"y\\ z");
+  EXPECT_EQ(s.lines[0].arg, "a");
+  EXPECT_EQ(s.lines[2].arg, std::string("\0\x48", 2));
+  EXPECT_EQ(s.lines[3].arg, "x\"y\\ z");
   EXPECT_EQ(s.lines[4].button, 2);
   EXPECT_EQ(s.lines[4].x, -5);
   EXPECT_EQ(s.lines[4].y, 600);
   EXPECT_EQ(s.lines[5].button, 1);
   EXPECT_EQ(s.lines[5].ms, 400);
-  EXPECT_EQ(s.lines[11].file, "a b.png");
+  EXPECT_EQ(s.lines[11].arg, "a b.png");
   EXPECT_EQ(s.lines[12].code, 1);
 }
 
@@ -154,11 +154,36 @@ TEST(Script, KeyNamesGiveTheirCharacters) {
       {"Center", {'\0', 76}}, {"F1", {'\0', 59}},  {"F5", {'\0', 63}},  {"F10", {'\0', 68}},
   };
   for (const Key& k : keys) EXPECT_EQ(KeyBytes(k.word), k.bytes) << k.word;
-  // A double quote on its own opens a string; quoted, it is a key.
-  Script s = ParseScript("key \"\\\"\"\nkey \\\n", "x");
+  // A double quote quoted is a key; so is one that ends its line (blanks
+  // after it count for nothing), where it can open no string.
+  Script s = ParseScript("key \"\\\"\"\nkey \\\nkey \"\nkey \"  \ntype \"\n", "x");
   ASSERT_EQ(s.error, "");
-  EXPECT_EQ(s.lines[0].keys, "\"");
-  EXPECT_EQ(s.lines[1].keys, "\\");
+  ASSERT_EQ(s.lines.size(), 5u);
+  EXPECT_EQ(s.lines[0].arg, "\"");
+  EXPECT_EQ(s.lines[1].arg, "\\");
+  EXPECT_EQ(s.lines[2].arg, "\"");
+  EXPECT_EQ(s.lines[3].arg, "\"");
+  EXPECT_EQ(s.lines[4].arg, "\"");
+}
+
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+  Script s = ParseScript("\xEF\xBB\xBFkey a\nwait 5\n", "x");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.lines.size(), 2u);
+  EXPECT_EQ(s.lines[0].line, 1);
+  EXPECT_EQ(s.lines[0].arg, "a");
+  // Only at the start: elsewhere it is a stray byte like any other.
+  s = ParseScript("key a\n\xEF\xBB\xBFkey b\n", "x");
+  EXPECT_EQ(s.error, "x:2: unknown command '\xEF\xBB\xBFkey'");
+}
+
+TEST(Script, ALineOfManyWordsIsRefusedAtTheFirstExtraOne) {
+  // Splitting stops there, so a line of millions of words costs no more
+  // than a short one; what comes after (here an open string) is not read.
+  std::string line = "key a";
+  for (int i = 0; i < 100000; ++i) line += " b";
+  Script s = ParseScript(line + " \"open", "x");
+  EXPECT_EQ(s.error, "x:1: extra argument 'b': key C");
 }
 
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoLines) {

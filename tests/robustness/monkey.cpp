@@ -290,7 +290,7 @@ void Repeat(int64_t t, int64_t until) {
 void CarryOut(const ScriptLine& line) {
   switch (line.command) {
     case ScriptCommand::kKey:
-      for (unsigned char c : line.keys) QueueKey(c);
+      for (unsigned char c : line.arg) QueueKey(c);
       break;
     case ScriptCommand::kMove:
       QueuePointerMove(static_cast<int>(line.x), static_cast<int>(line.y));
@@ -468,8 +468,8 @@ class Monkey {
     switch (line.command) {
       case ScriptCommand::kKey: {
         // Two keys waiting: the second becomes the command, keypad map included ("L" is "5").
-        const std::string& k = line.keys;
-        if (k == std::string("\0L", 2)) return true;
+        const std::string_view k = line.arg;
+        if (k == std::string_view("\0L", 2)) return true;
         for (size_t i = 0; i < k.size(); ++i) {
           const char c = k[i];
           if (c == 27 || c == 'Q' || c == 'q' || c == '5') return true;

@@ -105,7 +105,7 @@ TEST(ParserCorpus, RefusalsNameTheirLine) {
   };
   const Case cases[] = {
       {"wait 1\n\n# a comment\nkey\n", 4},
-      {"key \"\n", 1},
+      {"type \"ab\n", 1},
       {"move 1 2\r\nclick middle 1 2\n", 2},
       {"wait 86400000\n  # fine so far\nwait 1\n", 3},
       {"type \"a\x01\"\n", 1},

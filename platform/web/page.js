@@ -1,7 +1,7 @@
 // The page around the tutorial: the canvas it paints, the timers its waits
 // sleep on, the speaker, the seed, and the line that says it has ended.
 // The program (lumaris.js, loaded at the end) calls these through `Lumaris`; tests read
-// `Lumaris.tones` and `Lumaris.frames`.
+// `Lumaris.tones`, `Lumaris.toneTimes`, `Lumaris.frames` and `Lumaris.exitCode`.
 'use strict';
 
 var Lumaris = (function () {
@@ -52,9 +52,10 @@ var Lumaris = (function () {
 
   // ---- waits ----
 
-  // A wait of the program hands the browser its turn: a timer for the
-  // longer ones, a message (which is never slowed down as nested timers
-  // are) for those of a few milliseconds; input ends either early.
+  // A wait of the program hands the browser its turn: on a timer of whole
+  // milliseconds, never shorter than asked (the program's pacing absorbs a
+  // late wake-up, while an early one would cost another turn), or, when it
+  // only yields, on a message, which comes at once; input ends either early.
   const channel = new MessageChannel();
   let wakeUp = null;
   let timer = 0;
@@ -63,8 +64,8 @@ var Lumaris = (function () {
   function sleep(ms) {
     return new Promise((resolve) => {
       wakeUp = resolve;
-      if (ms >= 4) {
-        timer = setTimeout(wake, ms);
+      if (ms > 0) {
+        timer = setTimeout(wake, Math.ceil(ms));
       } else {
         channel.port2.postMessage(0);
       }
@@ -115,6 +116,7 @@ var Lumaris = (function () {
   // The tone becomes hz (0: off) at `atMs` on the page's clock.
   function tone(hz, atMs) {
     api.tones.push(hz);
+    api.toneTimes.push(atMs);
     const ctx = sound.ctx;
     if (!ctx) return;
     if (ctx.state === 'suspended') ctx.resume();
@@ -170,6 +172,7 @@ var Lumaris = (function () {
     paint, place, showScreen, cursor, sleep, wake, tone, seed, textLine,
     ended: end,
     tones: [],      // every tone change, in order (0: off)
+    toneTimes: [],  // when each happens on the program's clock, in ms
     frames: 0,      // paints so far
     exitCode: null, // set when the program has ended
   };

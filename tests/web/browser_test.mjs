@@ -43,7 +43,7 @@ const kWalk = [
   { line: 'key Q', shot: 'sweep', settle: 12000 },            // the sweep's animation
   { line: 'key Space', shot: 'example' },
   { line: 'key Space', shot: 'quiz' },                         // answers shuffled by the seed
-  { line: 'key a', shot: 'answered', settle: 12000 },
+  { line: 'key ?', answer: true, shot: 'answered', settle: 15000 },  // the right one: its sweeps of 1 ms tones
   { line: 'key Escape', shot: 'basic-laws-after-quiz' },
   { line: 'click left 300 448', touch: true, shot: 'ray-optics-again' },  // a tap on Quit
   { line: 'key Escape', shot: null },
@@ -72,21 +72,46 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- the replay runner's side ----
 
-function runReplay() {
+function replayScript(steps) {
   const lines = ['wait 1000'];
-  for (const step of kWalk) {
+  for (const step of steps) {
     lines.push(step.line, `wait ${step.settle || 2000}`);
     if (step.shot) lines.push(`shot "${path.join(work, step.shot + '.png')}"`);
   }
-  lines.push('expect-exit 0');
-  const script = path.join(work, 'walk.txt');
+  return lines;
+}
+
+// Plays the lines; returns the trace's events.
+function replay(lines, name) {
+  const script = path.join(work, `${name}.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  const trace = path.join(work, 'trace.jsonl');
+  const trace = path.join(work, `${name}.jsonl`);
   const run = spawnSync(replayExe, ['--seed', String(kSeed), '--trace', trace, script], { encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`lumaris-replay exited ${run.status}: ${run.stderr}`);
-  const tones = fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l))
-    .filter((e) => e.ev === 'tone').map((e) => e.hz);
-  return { tones };
+  return fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l));
+}
+
+function runReplay() {
+  // The quiz's right answer under this seed: the row where "43 degrees"
+  // stands (the answers' rows are 38 pixels apart from y = 71), its text
+  // put together from the bold characters drawn after the last key.
+  const quiz = kWalk.findIndex((s) => s.answer);
+  const events = replay(replayScript(kWalk.slice(0, quiz)), 'to-the-quiz');
+  const since = events.filter((e) => e.ev === 'key').pop().t;
+  const rows = new Map();
+  for (const e of events) {
+    if (e.ev !== 'text' || e.t < since || e.x < 48) continue;
+    const row = rows.get(e.y) || { text: '', x: -10, last: '' };
+    // Bold text draws each character twice, one pixel apart.
+    if (!(e.x === row.x + 1 && e.text === row.last)) row.text += e.text;
+    Object.assign(row, { x: e.x, last: e.text });
+    rows.set(e.y, row);
+  }
+  const right = [...rows].find(([, row]) => row.text.startsWith('43 degrees'));
+  if (!right) throw new Error('the replay shows no quiz answer "43 degrees"');
+  kWalk[quiz].line = `key ${String.fromCharCode(97 + (right[0] - 71) / 38)}`;
+  const tones = replay([...replayScript(kWalk), 'expect-exit 0'], 'walk').filter((e) => e.ev === 'tone');
+  return { tones: tones.map((e) => e.hz), times: tones.map((e) => e.t) };
 }
 
 function readShot(name) {
@@ -222,12 +247,13 @@ async function walkTheTutorial(browser, url) {
     line: document.getElementById('ended').hidden ? '' : document.getElementById('end-line').innerText,
     canvasHidden: document.getElementById('screen').hidden,
     tones: Lumaris.tones,
+    times: Lumaris.toneTimes,
   }));
   check(end.code === 0, 'Quit ends the program with exit code 0', `exit code ${end.code}`);
   check(/has ended/.test(end.line) && /Start again/.test(end.line) && end.canvasHidden,
     'the page says in one line that the tutorial has ended and offers to start again', JSON.stringify(end.line));
   await page.close();
-  return { tones: end.tones, errors };
+  return { tones: end.tones, times: end.times, errors };
 }
 
 // At each device pixel ratio, a screenshot of the page shows every screen
@@ -325,6 +351,18 @@ async function main() {
     check(JSON.stringify(walked.tones) === JSON.stringify(replay.tones),
       `the tones come in the same order as in the replay (${replay.tones.length} changes)`,
       `page ${walked.tones.length}: ${walked.tones.slice(0, 40).join(',')} / replay ${replay.tones.length}: ${replay.tones.slice(0, 40).join(',')}`);
+    // Within a run of tones (a click, a chime, a sweep) each lasts as long as
+    // in the replay, to the millisecond: the speaker plays them on the
+    // program's clock, however the browser's timers fell.
+    const lengths = [];
+    for (let i = 0; i + 1 < replay.times.length && i + 1 < walked.times.length; i++) {
+      const want = replay.times[i + 1] - replay.times[i];
+      if (want <= 200) lengths.push([want, walked.times[i + 1] - walked.times[i]]);
+    }
+    const off = lengths.filter(([want, got]) => Math.abs(want - got) > 0.5);
+    check(lengths.length > 0 && off.length === 0,
+      `each tone lasts as long as in the replay (${lengths.length} lengths)`,
+      off.slice(0, 10).map(([w, g]) => `${w} ms played as ${g.toFixed(3)} ms`).join(', '));
     check(walked.errors.length === 0, 'no page error while walking', walked.errors.join('; '));
     for (const [ratio, w, h] of [[1, 800, 600], [1.25, 1100, 800], [2, 700, 520]]) {
       await sharpPixels(browser, server.url, ratio, w, h);

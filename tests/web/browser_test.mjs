@@ -4,8 +4,9 @@
 // still the canvas must equal the replay's screenshot pixel for pixel, the
 // tones must come in the same order, no page error may occur, and Quit must
 // end the program with the end line. Then the screen's pixels must be sharp
-// squares at device pixel ratios 1, 1.25 and 2, and the page must work
-// opened straight from disk.
+// squares at device pixel ratios 1, 1.25 and 2, full screen must toggle, a
+// hidden tab must paint nothing, and the page must work opened straight
+// from disk.
 //
 // usage: node tests/web/browser_test.mjs REPLAY_EXE WEB_DIR [OUT_DIR]
 // (OUT_DIR receives the screenshots of any screen that differs.)
@@ -326,6 +327,30 @@ async function fullScreen(browser, url) {
   await page.close();
 }
 
+// A hidden tab paints nothing, though the main menu animates; shown again,
+// it paints on.
+async function hiddenTab(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  const hidden = await page.evaluate(() => [Lumaris.frames, document.visibilityState]);
+  await sleep(1000);
+  const later = await page.evaluate(() => Lumaris.frames);
+  await page.bringToFront();
+  await sleep(500);
+  const shown = await page.evaluate(() => Lumaris.frames);
+  check(hidden[1] === 'hidden' && later === hidden[0] && shown > later,
+    'a hidden tab paints nothing and paints on when shown again',
+    `${hidden[1]}: ${hidden[0]} frames, a second later ${later}, shown again ${shown}`);
+  await other.close();
+  await page.close();
+}
+
 // Opened straight from disk, as a teacher tries a downloaded copy.
 async function fromDisk(browser) {
   const page = await browser.newPage();
@@ -368,6 +393,7 @@ async function main() {
       await sharpPixels(browser, server.url, ratio, w, h);
     }
     await fullScreen(browser, server.url);
+    await hiddenTab(browser, server.url);
     await fromDisk(browser);
   } finally {
     await browser.close();

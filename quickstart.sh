@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libpng-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
   hershey-fonts-data console-setup-linux
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick libxtst-dev
 )
 
 # The browser edition's tools, each by the command it brings: the compiler,

@@ -9,9 +9,16 @@
  *   desktop_probe --passes S  samples the main menu's ray for S seconds and
  *                             prints "passes-per-second R" (the ray moves one
  *                             row a pass; its row is read in column 100).
+ *   desktop_probe --latency KEY [X Y W H]
+ *                             types KEY (a key name: 1, Escape, b) into the
+ *                             window and prints "latency-ms T", the time from
+ *                             the key to the first change of the window's
+ *                             pixels (of that rectangle only, when given), or
+ *                             "latency-ms none" after 2 seconds without one.
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -97,13 +104,63 @@ static int Passes(Display* d, double seconds) {
   return 0;
 }
 
+/* The rectangle's pixels, or NULL. */
+static XImage* Grab(Display* d, Window w, int x, int y, int width, int height) {
+  return XGetImage(d, w, x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+}
+
+static int SameImage(const XImage* a, const XImage* b) {
+  return a->height == b->height && a->bytes_per_line == b->bytes_per_line &&
+         memcmp(a->data, b->data, (size_t)a->bytes_per_line * (size_t)a->height) == 0;
+}
+
+static int Latency(Display* d, int argc, char** argv) {
+  Window w = FindWindow(d);
+  KeySym sym = XStringToKeysym(argv[2]);
+  KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+  if (!w || !code) {
+    fprintf(stderr, "desktop_probe: no window, or no key %s\n", argv[2]);
+    return 1;
+  }
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  int x = 0, y = 0, width = a.width, height = a.height;
+  if (argc >= 7) {
+    x = atoi(argv[3]);
+    y = atoi(argv[4]);
+    width = atoi(argv[5]);
+    height = atoi(argv[6]);
+  }
+  XImage* before = Grab(d, w, x, y, width, height);
+  if (!before) return 1;
+  const double start = Now();
+  XTestFakeKeyEvent(d, code, True, 0);
+  XTestFakeKeyEvent(d, code, False, 0);
+  XFlush(d);
+  double changed = -1;
+  while (changed < 0 && Now() - start < 2.0) {
+    XImage* now = Grab(d, w, x, y, width, height);
+    if (now && !SameImage(before, now)) changed = Now() - start;
+    if (now) XDestroyImage(now);
+    if (changed < 0) Nap(0.0002);
+  }
+  XDestroyImage(before);
+  if (changed < 0) {
+    printf("latency-ms none\n");
+  } else {
+    printf("latency-ms %.1f\n", changed * 1000);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   Display* d = XOpenDisplay(NULL);
   if (!d || argc < 2) {
-    fprintf(stderr, "usage: desktop_probe PROGRAM | --passes SECONDS (with DISPLAY set)\n");
+    fprintf(stderr, "usage: desktop_probe PROGRAM | --passes SECONDS | --latency KEY [X Y W H] (with DISPLAY set)\n");
     return 2;
   }
   if (strcmp(argv[1], "--passes") == 0) return Passes(d, argc > 2 ? atof(argv[2]) : 5.0);
+  if (strcmp(argv[1], "--latency") == 0 && argc >= 3) return Latency(d, argc, argv);
 
   setvbuf(stdout, NULL, _IOLBF, 0);
   const double start = Now();

@@ -23,6 +23,7 @@ struct PointerDriver {
   int x = 0, y = 0;
   int top = 0, bottom = kScreenHeight - 1;
   int cursor_level = -1;  // hidden after reset; 0 is visible and the highest
+  int spent = 0;  // buttons held through a flush: they repeat nothing until released
 };
 PointerDriver g_pointer;
 bool g_events_on = false;
@@ -227,6 +228,13 @@ void PointerEventsStop() {
 
 bool PointerEventsAvailable() { return g_events_on; }
 
+void PointerEventsFlush() {
+  g_events.clear();
+  // A button still held was pressed for the screen that is going: its
+  // repeats would click the new screen at the same spot, and the one after.
+  g_pointer.spent |= g_pointer.buttons;
+}
+
 PointerEvent NextPointerEvent() {
   if (g_events.empty()) Wait(WaitKind::kIdlePoll, 1);
   if (g_events.empty()) return PointerEvent{};
@@ -252,11 +260,14 @@ PointerEvent QueuePointerButton(int button, bool down) {
   } else {
     g_pointer.buttons &= ~bit;
   }
+  g_pointer.spent &= ~bit;  // a new press repeats again
   return QueueEvent(down ? kPointerDown : kPointerUp);
 }
 
 PointerEvent QueuePointerRepeat() {
   if (!g_front_end.pointer_present || g_pointer.buttons == 0) return PointerEvent{};
+  // Only the screen that saw the press hears its repeats.
+  if (g_pointer.buttons & g_pointer.spent) return PointerEvent{};
   return QueueEvent(kPointerRepeat);
 }
 

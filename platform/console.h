@@ -87,3 +87,6 @@ void PointerEventsStop();
 bool PointerEventsAvailable();
 // The oldest pointer event, or an empty one.
 PointerEvent NextPointerEvent();
+// Discards the waiting pointer events, for a new screen; a button held now
+// repeats nothing more until it is released and pressed again.
+void PointerEventsFlush();

@@ -83,7 +83,9 @@ inline constexpr int kKeyBufferSize = 32;
 PointerEvent QueuePointerMove(int x, int y);
 // A button (1 left, 2 right) went down or up at the current position.
 PointerEvent QueuePointerButton(int button, bool down);
-// An auto-repeat event for the buttons held, at the current position.
+// An auto-repeat event for the buttons held, at the current position; none
+// for a button held since the program last flushed its input (until that
+// button is released and pressed again).
 PointerEvent QueuePointerRepeat();
 // Buttons held now (bit 0 left, bit 1 right).
 int PointerButtonsHeld();

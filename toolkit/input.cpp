@@ -66,6 +66,9 @@ void FlushInput() {
   while (KeyWaiting()) NextChar();
   if (MouseOn) {
     MouseShow();
+    // Also tells the driver that a button still held belongs to the screen
+    // before: it must not auto-repeat into this one.
+    PointerEventsFlush();
     while (NextPointerEvent().kind != kPointerNone) {
     }
   }

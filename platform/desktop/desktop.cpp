@@ -22,10 +22,12 @@ namespace {
 
 Pacer g_pacer;
 bool g_first_frame = false;
+bool g_answer_at_once = false;  // the frame that answers a key need not wait for the display's rate
 int64_t g_changes_at_poll = -1;  // VideoChanges() at the previous poll
 
 // Drains the window's events; true when input was queued for the program.
 bool Pump(int64_t now) {
+  const int keys = KeysWaiting();
   bool queued = false;
   if (VideoAvailable()) {
     SDL_Event event;
@@ -33,7 +35,18 @@ bool Pump(int64_t now) {
   }
   queued = InputTick(now) || queued;
   for (int n = InputTakePointerEvents(); n > 0; --n) g_pacer.ChargePointerEvent();
-  if (VideoPresent(now) && !g_first_frame) {
+  if (KeysWaiting() > keys) {
+    g_pacer.KeyCame();
+    g_answer_at_once = true;
+  } else if (queued) {
+    g_pacer.InputCame();
+  }
+  // Once the program has read the key and drawn its answer, that frame goes
+  // out at once: on an animated screen the next frame of the display's rate
+  // could be up to 17 ms away. One early frame a key: the rate still holds.
+  const bool at_once = g_answer_at_once && !g_pacer.ReadingKey();
+  if (at_once) g_answer_at_once = false;
+  if (VideoPresent(now, at_once) && !g_first_frame) {
     g_first_frame = true;
     // The sound device comes up once the first frame is out, so that it
     // never delays the window.
@@ -58,6 +71,10 @@ void Wait(WaitKind kind, int ms) {
   int64_t until;
   if (kind == WaitKind::kPause) {
     until = g_pacer.PauseUntil(now, ms);
+  } else if (queued) {
+    // Input is there already: the poll finds it without waiting.
+    g_pacer.PollWoke(now);
+    return;
   } else {
     const int64_t changes = VideoChanges();
     until = g_pacer.PollUntil(now, changes != g_changes_at_poll);

@@ -26,7 +26,15 @@ static_assert(SDL_SCANCODE_RETURN == hid::kEnter && SDL_SCANCODE_ESCAPE == hid::
 
 namespace {
 
+// The last warp that kept the pointer within the program's rows: asked for
+// with the pointer at `from`, to `to` (window coordinates).
+struct KeptWarp {
+  bool asked = false;
+  int from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+};
+
 struct Input {
+  KeptWarp warp;
   bool move_waiting = false;  // a move held back until kMoveEveryUs has passed
   int move_x = 0, move_y = 0;
   int64_t last_move = -kMoveEveryUs;
@@ -59,6 +67,19 @@ bool QueueWaitingMove(int64_t now) {
   return ev.kind != kPointerNone;
 }
 
+// A window point for screen pixel (x, row) that maps back within rows top to
+// bottom: on a shrunk screen not every row has a point of its own.
+void KeptPoint(int x, int row, int top, int bottom, int* wx, int* wy) {
+  const int step = row <= top ? 1 : -1;
+  for (int r = row; r >= top && r <= bottom; r += step) {
+    VideoScreenToWindow(x, r, wx, wy);
+    int sx, sy;
+    VideoWindowToScreen(*wx, *wy, &sx, &sy);
+    if (sy >= top && sy <= bottom) return;
+  }
+  VideoScreenToWindow(x, row, wx, wy);
+}
+
 // The pointer is over the window at window coordinates (wx, wy).
 bool PointerAt(int wx, int wy, int64_t now, bool at_once) {
   int x, y;
@@ -66,11 +87,16 @@ bool PointerAt(int wx, int wy, int64_t now, bool at_once) {
   int top, bottom;
   PointerRangeY(&top, &bottom);
   const int kept = std::clamp(y, top, bottom);
+  KeptWarp& w = g.warp;
+  if (kept == y || (w.asked && wx == w.to_x && wy == w.to_y)) w.asked = false;  // in range, or it took
   if (kept != y && VideoHasFocus() && VideoPointerOver()) {
-    // The driver keeps the pointer within the rows the program allows.
+    // The driver keeps the pointer within the rows the program allows. A
+    // warp that left the pointer where it was is not asked for again: the
+    // window system refused it, and would refuse it for every motion.
     int kx, ky;
-    VideoScreenToWindow(x, kept, &kx, &ky);
-    VideoWarp(kx, ky);
+    KeptPoint(x, kept, top, bottom, &kx, &ky);
+    const bool refused = w.asked && wx == w.from_x && wy == w.from_y && kx == w.to_x && ky == w.to_y;
+    if (!refused && VideoWarp(kx, ky)) w = KeptWarp{true, wx, wy, kx, ky};
   }
   y = kept;
   int lx, ly;

@@ -101,12 +101,12 @@ void Probe() {
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     area = SDL_Rect{0, 0, kScreenWidth, kScreenHeight + kTitleBarRoom};
   }
-  const int scale = FitScale(area.w, area.h);
-  g.window = SDL_CreateWindow("LUMARIS DEMO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth * scale, kScreenHeight * scale,
+  int win_w, win_h;
+  StartSize(area.w, area.h, &win_w, &win_h);
+  g.window = SDL_CreateWindow("LUMARIS DEMO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w, win_h,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!g.window) return Refuse();
-  SDL_SetWindowMinimumSize(g.window, kScreenWidth, kScreenHeight);
+  SDL_SetWindowMinimumSize(g.window, kMinWindowW, kMinWindowH);
   if (!SDL_GetWindowSurface(g.window)) return Refuse();
   g.shown_pixels.assign(kScreenWidth * kScreenHeight, 0);
 
@@ -147,12 +147,22 @@ void Draw(bool full) {
   const View view = CentredView(surface->w, surface->h);
   if (full) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   Box sent;
-  if (surface->format->BytesPerPixel == 4) {
+  // Shrinking averages the four bytes of a pixel one by one: only for
+  // formats of 8 bits a channel.
+  const bool bytes_a_channel = SDL_PIXELLAYOUT(surface->format->format) == SDL_PACKEDLAYOUT_8888;
+  const bool direct = surface->format->BytesPerPixel == 4 && (view.w >= kScreenWidth || bytes_a_channel);
+  if (direct) {
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    sent = ScaleInto(ScreenPixels(), colours, box, view.scale, view.left, view.top,
-                     static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    if (view.w < kScreenWidth) {
+      // A window smaller than the screen shows all of it, shrunk.
+      sent = ShrinkInto(ScreenPixels(), colours, box, view.w, view.h, view.left, view.top,
+                        static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    } else {
+      sent = ScaleInto(ScreenPixels(), colours, box, view.scale, view.left, view.top,
+                       static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
     // Another pixel format: through a 32-bit copy that the library converts.
@@ -164,6 +174,10 @@ void Draw(bool full) {
     SDL_Rect from{box.x, box.y, box.w, box.h};
     SDL_Rect to{view.left + box.x * view.scale, view.top + box.y * view.scale, box.w * view.scale,
                 box.h * view.scale};
+    if (view.w < kScreenWidth) {
+      from = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
+      to = SDL_Rect{view.left, view.top, view.w, view.h};
+    }
     SDL_BlitScaled(g.staging, &from, surface, &to);
     sent = Box{0, 0, surface->w, surface->h};
   }
@@ -205,7 +219,7 @@ void VideoLeaveGraphics() {
   g.shown = false;
 }
 
-bool VideoPresent(int64_t now_us) {
+bool VideoPresent(int64_t now_us, bool at_once) {
   if (!g.window || !g.active) return false;
   ApplyCursor();
   if (TakeScreenChanged()) {
@@ -213,7 +227,7 @@ bool VideoPresent(int64_t now_us) {
     ++g.changes;
   }
   if (!g.pending && !g.redraw) return false;
-  if (g.shown && now_us - g.last_frame < g.frame_every) return false;
+  if (g.shown && !at_once && now_us - g.last_frame < g.frame_every) return false;
   if (!g.shown) {
     // The window appears with its first frame, not as an empty black box.
     SDL_ShowWindow(g.window);
@@ -273,8 +287,22 @@ void VideoScreenToWindow(int x, int y, int* wx, int* wy) {
   ScreenToWindow(CentredView(out_w, out_h), win_w, win_h, out_w, out_h, x, y, wx, wy);
 }
 
-void VideoWarp(int wx, int wy) {
-  if (g.window) SDL_WarpMouseInWindow(g.window, wx, wy);
+bool VideoWarp(int wx, int wy) {
+  if (!g.window) return false;
+  // A point off every display cannot take the pointer: the window system
+  // leaves it at the screen's edge, and asking again for each motion that
+  // reports it there would spin (a window hanging below the screen's edge).
+  int x, y;
+  SDL_GetWindowPosition(g.window, &x, &y);
+  const SDL_Point at{x + wx, y + wy};
+  bool on_screen = false;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n && !on_screen; ++i) {
+    SDL_Rect bounds;
+    on_screen = SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&at, &bounds);
+  }
+  if (!on_screen) return false;
+  SDL_WarpMouseInWindow(g.window, wx, wy);
+  return true;
 }
 
 void VideoShutdown() {

@@ -16,8 +16,9 @@ void VideoEnterGraphics();
 // Back to the text screen: the window goes away.
 void VideoLeaveGraphics();
 // Shows the framebuffer if it changed (or the window needs it) and the
-// display's rate allows a frame now. Returns true when a frame was shown.
-bool VideoPresent(int64_t now_us);
+// display's rate allows a frame now, or at once with `at_once`. Returns true
+// when a frame was shown.
+bool VideoPresent(int64_t now_us, bool at_once = false);
 // How many times the framebuffer has been found changed so far.
 int64_t VideoChanges();
 // When a frame that waits for the display's rate may be shown, or INT64_MAX.
@@ -34,7 +35,8 @@ bool VideoPointerOver();
 // Window coordinates to a screen pixel (clamped), and the middle of a pixel back.
 void VideoWindowToScreen(int wx, int wy, int* x, int* y);
 void VideoScreenToWindow(int x, int y, int* wx, int* wy);
-// Moves the system pointer to window coordinates.
-void VideoWarp(int wx, int wy);
+// Moves the system pointer to window coordinates, when that point lies on a
+// display; false (and nothing done) when it does not.
+bool VideoWarp(int wx, int wy);
 // Closes the window and the video system.
 void VideoShutdown();

@@ -56,3 +56,48 @@ Box ScaleInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box,
   }
   return Box{x0, y0, x1 - x0, y1 - y0};
 }
+
+namespace {
+
+// The screen pixels [first, end) that shrunk pixel d of n covers (of `size`).
+int FirstCovered(int d, int n, int size) { return (d * size + n - 1) / n; }
+
+}  // namespace
+
+Box ShrinkInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box, int w, int h,
+               int left, int top, uint32_t* dst, int dst_w, int dst_h, int dst_pitch) {
+  w = std::clamp(w, 1, kScreenWidth);
+  h = std::clamp(h, 1, kScreenHeight);
+  // Screen pixel x lies in shrunk pixel x * w / 640; the shrunk pixels that
+  // hold a part of the box, cut to the destination.
+  const int d_x0 = std::max(box.x * w / kScreenWidth, -left);
+  const int d_y0 = std::max(box.y * h / kScreenHeight, -top);
+  const int d_x1 = std::min((box.x + box.w - 1) * w / kScreenWidth + 1, dst_w - left);
+  const int d_y1 = std::min((box.y + box.h - 1) * h / kScreenHeight + 1, dst_h - top);
+  if (box.w <= 0 || box.h <= 0 || d_x0 >= d_x1 || d_y0 >= d_y1) return Box{};
+  for (int dy = d_y0; dy < d_y1; ++dy) {
+    const int sy0 = FirstCovered(dy, h, kScreenHeight), sy1 = FirstCovered(dy + 1, h, kScreenHeight);
+    uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                                static_cast<size_t>(top + dy) * dst_pitch);
+    for (int dx = d_x0; dx < d_x1; ++dx) {
+      const int sx0 = FirstCovered(dx, w, kScreenWidth), sx1 = FirstCovered(dx + 1, w, kScreenWidth);
+      // How many of the covered pixels show each palette entry, then the
+      // average of their colours.
+      int count[16] = {};
+      for (int sy = sy0; sy < sy1; ++sy) {
+        const uint8_t* src = pixels + sy * kScreenWidth;
+        for (int sx = sx0; sx < sx1; ++sx) ++count[src[sx] & 15];
+      }
+      const int n = (sy1 - sy0) * (sx1 - sx0);
+      uint32_t sum[4] = {};
+      for (int c = 0; c < 16; ++c) {
+        if (count[c] == 0) continue;
+        for (int lane = 0; lane < 4; ++lane) sum[lane] += ((colours[c] >> (8 * lane)) & 0xFF) * count[c];
+      }
+      uint32_t colour = 0;
+      for (int lane = 0; lane < 4; ++lane) colour |= ((sum[lane] + n / 2) / n) << (8 * lane);
+      out[left + dx] = colour;
+    }
+  }
+  return Box{left + d_x0, top + d_y0, d_x1 - d_x0, d_y1 - d_y0};
+}

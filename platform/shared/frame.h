@@ -1,5 +1,6 @@
 // Putting the framebuffer into the window's 32-bit pixels: what changed
-// since the last frame, and nearest-neighbour scaling of that part alone.
+// since the last frame, and nearest-neighbour scaling of that part alone, or
+// shrinking it for a window smaller than the screen.
 // Free of the window library so that it can be tested alone.
 #pragma once
 
@@ -20,3 +21,13 @@ bool ChangedBox(const uint8_t* now, const uint8_t* before, Box* box);
 // left out. Returns the part of `dst` written (w 0 when none).
 Box ScaleInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box, int scale, int left,
               int top, uint32_t* dst, int dst_w, int dst_h, int dst_pitch);
+
+// Writes the part of the 640 x 480 screen `pixels` that `box` touches into
+// the 32-bit image `dst`, the whole screen shrunk to w x h pixels (at most
+// 640 x 480) with its top-left corner at (left, top): each pixel of `dst` is
+// the average of the screen pixels it covers, channel by channel (each of
+// the four bytes of a colour in `colours` is one channel), so that thin
+// lines and small text stay visible. Whatever falls outside `dst` is left
+// out. Returns the part of `dst` written (w 0 when none).
+Box ShrinkInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box, int w, int h,
+               int left, int top, uint32_t* dst, int dst_w, int dst_h, int dst_pitch);

@@ -13,6 +13,13 @@ int64_t Pacer::PauseUntil(int64_t now, int ms) {
 
 int64_t Pacer::PollUntil(int64_t now, bool screen_changed) {
   still_ = screen_changed ? 0 : std::min(still_ + 1, kStillPolls + 1);
+  if (free_polls_ > 0) {
+    // The program is still reading a key: answering it must not wait.
+    --free_polls_;
+    polled_ = true;
+    poll_slot_ = now;
+    return now;
+  }
   const int64_t every = still_ > kStillPolls ? kStillEvery : kPollEvery;
   int64_t slot = now;
   if (polled_) slot = std::max(now, poll_slot_ + every * (1 + charge_));
@@ -22,6 +29,19 @@ int64_t Pacer::PollUntil(int64_t now, bool screen_changed) {
   return slot;
 }
 
-void Pacer::PollWoke(int64_t now) { poll_slot_ = now; }
+void Pacer::PollWoke(int64_t now) {
+  poll_slot_ = now;
+  InputCame();
+}
+
+// Input ends the slow pace at once: the program answers it with more polls
+// (a second character, the pointer queue) before it draws anything, and
+// none of those may wait a still screen's long interval.
+void Pacer::InputCame() { still_ = 0; }
+
+void Pacer::KeyCame() {
+  InputCame();
+  free_polls_ = kKeyPolls;
+}
 
 void Pacer::ChargePointerEvent() { charge_ = std::min(charge_ + 1, kMaxCharge); }

@@ -16,7 +16,10 @@
 //
 // A screen that has not changed over kStillPolls empty polls is only
 // waiting for input: its polls then wait kStillEvery (input still ends them
-// at once), so that waiting costs almost no processor time.
+// at once), so that waiting costs almost no processor time. Input brings
+// the quick pace back at once, and a key lets the program's next kKeyPolls
+// empty polls through without waiting: it reads a key with two more polls
+// (is a second character waiting? the pointer queue) before it answers.
 #pragma once
 
 #include <cstdint>
@@ -28,14 +31,24 @@ class Pacer {
   static constexpr int kMaxCharge = 2;
   static constexpr int kStillPolls = 20;
   static constexpr int64_t kStillEvery = 100000;
+  static constexpr int kKeyPolls = 2;
 
   // The deadline of a pause of ms milliseconds asked for at `now`.
   int64_t PauseUntil(int64_t now, int ms);
   // When an empty poll asked for at `now` ends, unless input comes first;
   // `screen_changed`: the screen changed since the previous poll.
   int64_t PollUntil(int64_t now, bool screen_changed);
-  // Input came at `now`, before the poll's time was up.
+  // Input came at `now`, before the poll's time was up; the quick pace
+  // resumes.
   void PollWoke(int64_t now);
+  // Input was queued for the program (during a pause, say): the quick pace
+  // resumes.
+  void InputCame();
+  // A key was queued for the program: the quick pace resumes, and the next
+  // kKeyPolls empty polls end at once.
+  void KeyCame();
+  // The program is still reading the last key: it has not answered it yet.
+  bool ReadingKey() const { return free_polls_ > 0; }
   // A pointer event was queued, which some poll will take without waiting.
   void ChargePointerEvent();
 
@@ -46,4 +59,5 @@ class Pacer {
   int64_t poll_slot_ = 0;
   int charge_ = 0;
   int still_ = 0;
+  int free_polls_ = 0;
 };

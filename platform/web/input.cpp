@@ -54,7 +54,7 @@ bool Button(int button, bool down) {
 }
 
 void Arrived(bool queued) {
-  if (queued) WebInputArrived();
+  if (queued) WebInputArrived(false);
 }
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
@@ -69,7 +69,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
   // An extended key goes in whole or not at all.
   if (KeysWaiting() + k.count <= kKeyBufferSize) {
     for (int i = 0; i < k.count; ++i) QueueKey(k.bytes[i]);
-    Arrived(true);
+    WebInputArrived(true);
   }
   return EM_TRUE;
 }

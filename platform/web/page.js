@@ -25,8 +25,11 @@ var Lumaris = (function () {
   // a translation, not left and top: layout rounds those to 1/64 of a CSS
   // pixel, which at ratios like 1.25 falls between device pixels and blurs
   // the screen's edge.
-  function place(left, top, width, height) {
+  // Sharp: every screen pixel a square of device pixels; otherwise the
+  // screen is shrunk to fit, smoothly.
+  function place(left, top, width, height, sharp) {
     const s = canvas.style;
+    s.imageRendering = sharp ? 'pixelated' : 'auto';
     s.transform = `translate(${left}px, ${top}px)`;
     s.width = width + 'px';
     s.height = height + 'px';

@@ -17,8 +17,8 @@
 
 EM_JS(void, lumaris_paint, (const void* rgba, int x, int y, int w, int h),
       { Lumaris.paint(HEAPU8, rgba, x, y, w, h); });
-EM_JS(void, lumaris_place, (double left, double top, double width, double height),
-      { Lumaris.place(left, top, width, height); });
+EM_JS(void, lumaris_place, (double left, double top, double width, double height, int sharp),
+      { Lumaris.place(left, top, width, height, sharp != 0); });
 EM_JS(void, lumaris_show_screen, (int shown), { Lumaris.showScreen(shown != 0); });
 EM_JS(void, lumaris_cursor, (int visible), { Lumaris.cursor(visible != 0); });
 
@@ -91,8 +91,10 @@ void Place() {
   g.dev_w = static_cast<int>(std::lround(w * ratio));
   g.dev_h = static_cast<int>(std::lround(h * ratio));
   g.view = CentredView(g.dev_w, g.dev_h);
-  lumaris_place(g.view.left / ratio, g.view.top / ratio, kScreenWidth * g.view.scale / ratio,
-                kScreenHeight * g.view.scale / ratio);
+  // Below one device pixel per screen pixel the browser shrinks the canvas
+  // smoothly; otherwise every screen pixel is a sharp square.
+  const bool shrunk = g.view.w < kScreenWidth;
+  lumaris_place(g.view.left / ratio, g.view.top / ratio, g.view.w / ratio, g.view.h / ratio, shrunk ? 0 : 1);
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -149,8 +151,7 @@ bool VideoOnScreen(int px, int py) {
   const int cw = static_cast<int>(std::lround(g.css_w)), ch = static_cast<int>(std::lround(g.css_h));
   if (cw <= 0 || ch <= 0) return false;
   const int ox = px * g.dev_w / cw, oy = py * g.dev_h / ch;
-  return ox >= g.view.left && ox < g.view.left + kScreenWidth * g.view.scale && oy >= g.view.top &&
-         oy < g.view.top + kScreenHeight * g.view.scale;
+  return ox >= g.view.left && ox < g.view.left + g.view.w && oy >= g.view.top && oy < g.view.top + g.view.h;
 }
 
 void VideoToggleFullScreen() {

@@ -35,6 +35,7 @@ constexpr int64_t kYieldEveryUs = 4000;
 Pacer g_pacer;
 int64_t g_changes_at_poll = -1;  // VideoChanges() at the previous poll
 bool g_input = false;            // input was queued since the last pump
+bool g_key = false;              // a key was among it
 int64_t g_last_yield = 0;
 int64_t g_pause_deadline = -1;   // where the last pause ended on the program's clock
 
@@ -47,11 +48,26 @@ void Sleep(int64_t us) {
 // Takes the input queued by the handlers; true when there was any.
 bool Pump(int64_t now) {
   bool queued = g_input;
-  g_input = false;
+  const bool key = g_key;
+  g_input = g_key = false;
   queued = InputTick(now) || queued;
   for (int n = InputTakePointerEvents(); n > 0; --n) g_pacer.ChargePointerEvent();
+  // Input brings the quick pace back; a key lets the polls that read it
+  // through at once.
+  if (key) {
+    g_pacer.KeyCame();
+  } else if (queued) {
+    g_pacer.InputCame();
+  }
   VideoNote();
   return queued;
+}
+
+// The browser gets its turn now if it has not had one for kYieldEveryUs.
+void YieldIfDue() {
+  if (WebNowUs() - g_last_yield < kYieldEveryUs) return;
+  Sleep(0);
+  Pump(WebNowUs());
 }
 
 void Wait(WaitKind kind, int ms) {
@@ -63,6 +79,11 @@ void Wait(WaitKind kind, int ms) {
   if (kind == WaitKind::kPause) {
     until = g_pacer.PauseUntil(now, ms);
     g_pause_deadline = until;
+  } else if (queued) {
+    // Input is there already: the poll finds it without waiting.
+    g_pacer.PollWoke(now);
+    YieldIfDue();
+    return;
   } else {
     const int64_t changes = VideoChanges();
     until = g_pacer.PollUntil(now, changes != g_changes_at_poll);
@@ -70,13 +91,13 @@ void Wait(WaitKind kind, int ms) {
   }
   for (;;) {
     now = WebNowUs();
-    const bool done = (queued && kind == WaitKind::kIdlePoll) || now >= until;
-    if (done) {
-      if (now - g_last_yield >= kYieldEveryUs) {
-        Sleep(0);
-        queued = Pump(WebNowUs()) || queued;
-      }
-      if (queued && kind == WaitKind::kIdlePoll) g_pacer.PollWoke(now);
+    if (queued && kind == WaitKind::kIdlePoll) {
+      g_pacer.PollWoke(now);
+      YieldIfDue();
+      return;
+    }
+    if (now >= until) {
+      YieldIfDue();
       return;
     }
     Sleep(std::min(until, InputNextDue()) - now);
@@ -135,8 +156,9 @@ const FrontEnd& WebFrontEnd() {
 
 int64_t WebNowUs() { return static_cast<int64_t>(std::llround(emscripten_get_now() * 1000.0)); }
 
-void WebInputArrived() {
+void WebInputArrived(bool key) {
   g_input = true;
+  g_key = g_key || key;
   lumaris_wake();
 }
 

@@ -13,7 +13,8 @@
 const FrontEnd& WebFrontEnd();
 // Microseconds on the page's monotonic clock.
 int64_t WebNowUs();
-// An input handler queued something for the program: its wait ends now.
-void WebInputArrived();
+// An input handler queued something for the program (`key`: a key among
+// it): its wait ends now.
+void WebInputArrived(bool key);
 // The program has ended with `code`: the page says so and offers to start again.
 void WebProgramEnded(int code);

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/shared/frame.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
@@ -174,6 +177,44 @@ long Mismatches(const Image& real, const Image& shot, int scale, int left = 0, i
   }
   // A capture smaller than the screen it should hold misses all the rest.
   if (real.w < left + 640 * scale || real.h < top + 480 * scale) bad += 1;
+  return bad;
+}
+
+// The 640 x 480 `shot` as a window of win_w x win_h pixels shows it: shrunk
+// to w x h with the front end's own averaging, centred on black.
+Image Shrunk(const Image& shot, int win_w, int win_h, int w, int h) {
+  std::vector<uint8_t> index(640 * 480);
+  std::vector<uint32_t> rgb;  // the shot's colours, at most 16
+  for (int i = 0; i < 640 * 480 && shot.w == 640 && shot.h == 480; ++i) {
+    const uint8_t* p = &shot.rgb[3 * static_cast<size_t>(i)];
+    const uint32_t c = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    size_t k = std::find(rgb.begin(), rgb.end(), c) - rgb.begin();
+    if (k == rgb.size() && rgb.size() < 16) rgb.push_back(c);
+    index[i] = static_cast<uint8_t>(std::min<size_t>(k, 15));
+  }
+  uint32_t colours[16] = {};
+  std::copy(rgb.begin(), rgb.end(), colours);
+  const int out_w = win_w, out_h = win_h, left = (win_w - w) / 2, top = (win_h - h) / 2;
+  std::vector<uint32_t> out(static_cast<size_t>(out_w) * out_h, 0);
+  ShrinkInto(index.data(), colours, Box{0, 0, 640, 480}, w, h, left, top, out.data(), out_w, out_h, out_w * 4);
+  Image image;
+  image.w = out_w;
+  image.h = out_h;
+  for (uint32_t c : out) {
+    image.rgb.push_back(static_cast<uint8_t>(c >> 16));
+    image.rgb.push_back(static_cast<uint8_t>(c >> 8));
+    image.rgb.push_back(static_cast<uint8_t>(c));
+  }
+  return image;
+}
+
+// Pixels in which two images of the same size differ; -1 for other sizes.
+long Differ(const Image& a, const Image& b) {
+  if (a.w != b.w || a.h != b.h) return -1;
+  long bad = 0;
+  for (size_t i = 0; i < a.rgb.size(); i += 3) {
+    bad += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+  }
   return bad;
 }
 
@@ -496,6 +537,72 @@ TEST_F(WindowRun, PointerRangeResizeAndEscapeAtTheMainMenu) {
   int code = -1;
   ASSERT_TRUE(program_.Wait(5, &code)) << "Escape at the main menu did not end the tutorial";
   EXPECT_EQ(code, 0);
+}
+
+TEST_F(WindowRun, AWindowHangingBelowTheScreenEdgeNeitherTrapsThePointerNorSpins) {
+  StartProgram(1024, 768);
+  if (HasFatalFailure()) return;
+  // Only the window's top 150 rows are on the screen. The main menu keeps
+  // the pointer below the lens (rows 190 and down), the placeholder pages
+  // near their QUIT (rows 286 and down): both ranges lie off the screen.
+  ASSERT_EQ(Xdo({"windowmove", id_, "0", "618"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const std::vector<std::pair<const char*, std::vector<std::string>>> screens = {
+      {"main menu", {}},
+      {"placeholder (RAY OPTICS, 5, 3)", {"1", "5", "3"}},
+  };
+  for (const auto& [name, keys] : screens) {
+    for (const auto& key : keys) {
+      ASSERT_EQ(Xdo({"type", key}), 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    // The pointer comes to rest at the screen's bottom edge, over the window.
+    ASSERT_EQ(Xdo({"mousemove", "300", "700", "mousemove", "300", "767"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A warp into the range cannot take there, so none is asked for: a small
+    // move up stays where it went (the processor time it cost when each
+    // motion asked for the warp again is in bench/desktop_bench.sh).
+    ASSERT_EQ(Xdo({"mousemove", "300", "760"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int x, y;
+    display_.Pointer(window_, &x, &y);
+    EXPECT_EQ(x, 300) << name;
+    EXPECT_EQ(y, 760 - 618) << name << ": the move up was pulled back";
+  }
+  EXPECT_TRUE(program_.Running());
+}
+
+TEST_F(WindowRun, AWindowSmallerThanTheScreenShowsAllOfItShrunk) {
+  RunReplay({{{"key 1"}, {}, "ray-optics"}, {{"click left 300 405"}, {}, "aberrations"}});
+  if (HasFatalFailure()) return;
+  StartProgram(1024, 768);
+  if (HasFatalFailure()) return;
+  Image ray_optics, aberrations;
+  ASSERT_TRUE(ReadPng(Path("ray-optics.png"), &ray_optics));
+  ASSERT_TRUE(ReadPng(Path("aberrations.png"), &aberrations));
+  long bad;
+  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return MenuMismatch(im, 1); }, &bad)) << bad;
+  ASSERT_EQ(Xdo({"type", "1"}), 0);
+  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return Mismatches(im, ray_optics, 1); }, &bad)) << bad;
+
+  // Half the size: every screen pixel is in the picture; nothing is cut.
+  struct Size {
+    int w, h, view_w, view_h;
+  };
+  for (const Size& size : {Size{320, 240, 320, 240}, Size{600, 400, 533, 400}}) {
+    ASSERT_EQ(Xdo({"windowsize", id_, std::to_string(size.w), std::to_string(size.h)}), 0);
+    const Image want = Shrunk(ray_optics, size.w, size.h, size.view_w, size.view_h);
+    EXPECT_TRUE(WaitForScreen([&](const Image& im) { return Differ(im, want); }, &bad))
+        << size.w << "x" << size.h << ": " << bad << " pixels differ from the shrunk screen";
+  }
+  // A click on OPTICAL ABERRATIONS (screen row 405), which lay outside the
+  // cropped 320 x 240 picture, reaches it now.
+  ASSERT_EQ(Xdo({"windowsize", id_, "320", "240"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(Xdo({"mousemove", "--window", id_, "150", "202", "click", "1"}), 0);
+  const Image want = Shrunk(aberrations, 320, 240, 320, 240);
+  EXPECT_TRUE(WaitForScreen([&](const Image& im) { return Differ(im, want); }, &bad))
+      << "after the click: " << bad << " pixels differ";
 }
 
 TEST(DesktopNoScreen, WithoutAWindowSystemTheNoScreenMessageComesOnTheTerminal) {

@@ -1,6 +1,7 @@
 // Frames into the window's pixels: the box that changed, and scaling it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +86,79 @@ TEST(Frame, ScalingWritesEachPixelAsASquareWithinTheBoxAndTheWindow) {
       EXPECT_EQ(sent.w, max_x - min_x + 1) << c.name;
       EXPECT_EQ(sent.h, max_y - min_y + 1) << c.name;
     }
+  }
+}
+
+TEST(Frame, ShrinkingAveragesSoThatFineDetailStaysVisible) {
+  // Colours 0 black and 15 white; alpha in the top byte.
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | (i == 15 ? 0xFFFFFFu : 0);
+  constexpr uint32_t kGrey = 0xFF808080u;
+  // A one-pixel checker at half size: every pixel is half black, half white.
+  std::vector<uint8_t> checker(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) checker[i] = ((i % kW + i / kW) % 2) ? 15 : 0;
+  std::vector<uint32_t> dst(320 * 240, 0);
+  const Box sent =
+      ShrinkInto(checker.data(), colours, Box{0, 0, kW, kH}, 320, 240, 0, 0, dst.data(), 320, 240, 320 * 4);
+  EXPECT_EQ(sent.w, 320);
+  EXPECT_EQ(sent.h, 240);
+  EXPECT_EQ(std::count(dst.begin(), dst.end(), kGrey), 320 * 240);
+  // A black line one pixel wide on white does not vanish at 5/8 size.
+  std::vector<uint8_t> line(kW * kH, 15);
+  for (int y = 0; y < kH; ++y) line[y * kW + 101] = 0;
+  std::vector<uint32_t> small(400 * 300, 0);
+  ShrinkInto(line.data(), colours, Box{0, 0, kW, kH}, 400, 300, 0, 0, small.data(), 400, 300, 400 * 4);
+  const uint32_t at = small[150 * 400 + 101 * 400 / kW];
+  EXPECT_LT(at & 0xFF, 0xC0u) << "the line's column is darker";
+  EXPECT_EQ(small[150 * 400 + 10], 0xFFFFFFFFu);
+}
+
+TEST(Frame, ShrinkingABoxWritesWhatShrinkingTheWholeScreenWould) {
+  struct Case {
+    const char* name;
+    int w, h, left, top, dst_w, dst_h;
+    Box box;
+  };
+  const Case cases[] = {
+      {"half, a box", 320, 240, 0, 0, 320, 240, {101, 33, 57, 80}},
+      {"533 x 400 centred, one pixel", 533, 400, 33, 0, 600, 400, {639, 479, 1, 1}},
+      {"160 x 120, top left corner", 160, 120, 0, 5, 160, 130, {0, 0, 9, 3}},
+      {"cut by a smaller image", 320, 240, -7, -3, 300, 200, {0, 0, 640, 480}},
+      {"box wholly outside the image", 320, 240, 0, 0, 100, 100, {500, 400, 20, 20}},
+  };
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | (0x030507u * (i * 13 + 1));
+  std::vector<uint8_t> before(kW * kH), after(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) before[i] = static_cast<uint8_t>((i * 7 + i / kW) % 16);
+  constexpr uint32_t kUntouched = 0x12345678u;
+  for (const Case& c : cases) {
+    after = before;
+    for (int y = c.box.y; y < c.box.y + c.box.h; ++y) {
+      for (int x = c.box.x; x < c.box.x + c.box.w; ++x) {
+        after[y * kW + x] = static_cast<uint8_t>((x * y) % 16);
+      }
+    }
+    const int pitch = (c.dst_w + 3) * 4;  // padded rows: nothing may land in the padding
+    const size_t size = static_cast<size_t>(pitch / 4) * c.dst_h;
+    std::vector<uint32_t> whole(size, kUntouched), updated(size, kUntouched);
+    const Box all{0, 0, kW, kH};
+    ShrinkInto(after.data(), colours, all, c.w, c.h, c.left, c.top, whole.data(), c.dst_w, c.dst_h, pitch);
+    ShrinkInto(before.data(), colours, all, c.w, c.h, c.left, c.top, updated.data(), c.dst_w, c.dst_h, pitch);
+    std::vector<uint32_t> old = updated;
+    const Box sent = ShrinkInto(after.data(), colours, c.box, c.w, c.h, c.left, c.top, updated.data(), c.dst_w,
+                                c.dst_h, pitch);
+    EXPECT_TRUE(updated == whole) << c.name;
+    // Only the part reported as written has changed.
+    long outside = 0;
+    for (int y = 0; y < c.dst_h; ++y) {
+      for (int x = 0; x < pitch / 4; ++x) {
+        const size_t i = static_cast<size_t>(y) * (pitch / 4) + x;
+        const bool in = x >= sent.x && x < sent.x + sent.w && y >= sent.y && y < sent.y + sent.h;
+        if (!in && updated[i] != old[i]) ++outside;
+        if (x >= c.dst_w && updated[i] != kUntouched) ++outside;
+      }
+    }
+    EXPECT_EQ(outside, 0) << c.name;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "platform/shared/pacing.h"
 
@@ -104,6 +105,47 @@ TEST(Pacing, PollsOnAStillScreenWaitLonger) {
   now = pacer.PollUntil(now, true);
   EXPECT_EQ(pacer.PollUntil(now, false) - now, Pacer::kPollEvery);
   EXPECT_LE(now - before, Pacer::kStillEvery);
+}
+
+TEST(Pacing, InputEndsTheSlowPaceAtOnceAndAKeyIsAnsweredWithoutWaiting) {
+  // Input wakes a still screen's poll or comes during a pause. The program
+  // then polls twice more (a second character? the pointer queue) before it
+  // answers: after a key neither of them waits, after a pointer event both
+  // keep the quick pace.
+  struct Case {
+    bool key;
+    bool during_pause;
+  };
+  for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    const std::string what =
+        std::string(c.key ? "key" : "pointer event") + (c.during_pause ? " in a pause" : "");
+    Pacer pacer;
+    int64_t now = 0;
+    for (int i = 0; i < 3 * Pacer::kStillPolls; ++i) now = pacer.PollUntil(now, false);
+    const int64_t until = pacer.PollUntil(now, false);
+    ASSERT_EQ(until - now, Pacer::kStillEvery) << "the screen is still";
+    if (c.during_pause) {
+      now = pacer.PauseUntil(until, 50);
+    } else {
+      now += 30000;  // 30 ms into the poll's wait
+    }
+    if (c.key) {
+      pacer.KeyCame();
+    } else {
+      pacer.InputCame();
+      pacer.ChargePointerEvent();
+    }
+    if (!c.during_pause) pacer.PollWoke(now);
+    const int64_t came = now;
+    for (int i = 0; i < Pacer::kKeyPolls; ++i) now = pacer.PollUntil(now, false);
+    if (c.key) {
+      EXPECT_EQ(now, came) << what;
+    } else {
+      EXPECT_LE(now - came, (Pacer::kMaxCharge + Pacer::kKeyPolls) * Pacer::kPollEvery) << what;
+    }
+    // Then the quick pace, until the screen has stayed still again.
+    EXPECT_EQ(pacer.PollUntil(now, false) - now, Pacer::kPollEvery) << what;
+  }
 }
 
 TEST(Pacing, APollAfterBusyWorkDoesNotWait) {

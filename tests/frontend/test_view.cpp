@@ -17,21 +17,81 @@ TEST(View, WindowScaleIsTheLargestWholeNumberThatFitsTheDesktop) {
   for (const Case& c : cases) EXPECT_EQ(FitScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }
 
-TEST(View, ScreenIsCentredWithBordersAtTheLargestScaleThatFits) {
+TEST(View, AWindowTooSmallForTheDesktopStartsShrunkToFit) {
+  struct Case {
+    int w, h, win_w, win_h;
+  };
+  const Case cases[] = {
+      {1024, 768, 640, 480},  {1920, 1200, 1280, 960}, {640, 528, 640, 480},
+      {640, 480, 576, 432},   {800, 400, 469, 352},    {100, 60, 160, 120},
+  };
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    StartSize(c.w, c.h, &w, &h);
+    EXPECT_EQ(w, c.win_w) << c.w << "x" << c.h;
+    EXPECT_EQ(h, c.win_h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(View, ScreenIsCentredWithBordersAtTheLargestScaleThatFitsOrShrunkToFit) {
   struct Case {
     int w, h;
     View view;
   };
   const Case cases[] = {
-      {640, 480, {1, 0, 0}},       {1280, 960, {2, 0, 0}},     {1920, 1080, {2, 320, 60}},
-      {700, 500, {1, 30, 10}},     {1279, 2000, {1, 319, 760}}, {2560, 1440, {3, 320, 0}},
-      {600, 400, {1, -20, -40}},  // smaller than the screen: still 1x, centred, cut
+      {640, 480, {1, 0, 0, 640, 480}},       {1280, 960, {2, 0, 0, 1280, 960}},
+      {1920, 1080, {2, 320, 60, 1280, 960}}, {700, 500, {1, 30, 10, 640, 480}},
+      {1279, 2000, {1, 319, 760, 640, 480}}, {2560, 1440, {3, 320, 0, 1920, 1440}},
+      // Smaller than the screen: all of it, shrunk to 4:3, centred.
+      {320, 240, {1, 0, 0, 320, 240}},       {600, 400, {1, 33, 0, 533, 400}},
+      {640, 479, {1, 1, 0, 638, 479}},       {300, 900, {1, 0, 337, 300, 225}},
+      {0, 0, {1, 0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     const View v = CentredView(c.w, c.h);
     EXPECT_EQ(v.scale, c.view.scale) << c.w << "x" << c.h;
     EXPECT_EQ(v.left, c.view.left) << c.w << "x" << c.h;
     EXPECT_EQ(v.top, c.view.top) << c.w << "x" << c.h;
+    EXPECT_EQ(v.w, c.view.w) << c.w << "x" << c.h;
+    EXPECT_EQ(v.h, c.view.h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(View, OnAShrunkScreenEveryPixelOfTheWindowPointsIntoTheScreen) {
+  struct Case {
+    const char* name;
+    int win_w, win_h, out_w, out_h;
+  };
+  const Case cases[] = {
+      {"half", 320, 240, 320, 240},
+      {"600 x 400", 600, 400, 600, 400},
+      {"high density, half", 160, 120, 320, 240},
+  };
+  for (const Case& c : cases) {
+    const View v = CentredView(c.out_w, c.out_h);
+    ASSERT_LT(v.w, 640) << c.name;
+    // The shrunk screen's corners are the screen's corner cells: the bottom
+    // bar can be reached.
+    int x, y, wx, wy;
+    WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, v.left * c.win_w / c.out_w,
+                   v.top * c.win_h / c.out_h, &x, &y);
+    EXPECT_EQ(x, 0) << c.name;
+    EXPECT_EQ(y, 0) << c.name;
+    WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, (v.left + v.w) * c.win_w / c.out_w - 1,
+                   (v.top + v.h) * c.win_h / c.out_h - 1, &x, &y);
+    EXPECT_EQ(x / 8, 79) << c.name;
+    EXPECT_EQ(y / 8, 59) << c.name;
+    // A screen pixel's window point maps back to it, or where it shares its
+    // window pixel with others, to one of the next few.
+    const int reach_x = 640 / v.w + 1, reach_y = 480 / v.h + 1;
+    for (int p = 0; p < 480; p += 7) {
+      ScreenToWindow(v, c.win_w, c.win_h, c.out_w, c.out_h, p * 4 / 3, p, &wx, &wy);
+      WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, wx, wy, &x, &y);
+      EXPECT_GE(x, p * 4 / 3) << c.name;
+      EXPECT_LE(x, p * 4 / 3 + reach_x * c.out_w / c.win_w) << c.name;
+      EXPECT_GE(y, p) << c.name;
+      EXPECT_LE(y, p + reach_y * c.out_h / c.win_h) << c.name;
+    }
   }
 }
 

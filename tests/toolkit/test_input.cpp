@@ -151,6 +151,22 @@ TEST_F(Toolkit, FlushDrainsKeysAndEventsAndShowsThePointer) {
   EXPECT_EQ(NextPointerEvent().kind, kPointerNone);
 }
 
+TEST_F(Toolkit, AButtonHeldThroughAFlushRepeatsNothingUntilPressedAgain) {
+  QueuePointerMove(80, 80);
+  QueuePointerButton(1, true);
+  EXPECT_EQ(QueuePointerRepeat().kind, kPointerRepeat) << "held on the screen that saw the press";
+  FlushInput();  // a new screen
+  EXPECT_EQ(QueuePointerRepeat().kind, kPointerNone);
+  EXPECT_EQ(QueuePointerButton(2, true).kind, kPointerDown) << "other events still come";
+  EXPECT_EQ(QueuePointerRepeat().kind, kPointerNone) << "the left button is still the old one";
+  QueuePointerButton(2, false);
+  QueuePointerButton(1, false);
+  QueuePointerButton(1, true);
+  const PointerEvent ev = QueuePointerRepeat();
+  EXPECT_EQ(ev.kind, kPointerRepeat) << "released and pressed again";
+  EXPECT_EQ(ev.buttons, 1);
+}
+
 TEST_F(Toolkit, WithoutAPointerOnlyKeysAreTouched) {
   HeadlessOptions options;
   options.pointer = false;

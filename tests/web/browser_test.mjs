@@ -298,6 +298,29 @@ async function sharpPixels(browser, url, ratio, width, height) {
   await page.close();
 }
 
+// A window smaller than the screen shows all of it, shrunk to fit, and a
+// click still lands on the screen pixel under it.
+async function smallWindow(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 480, height: 400 });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  const rect = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return [b.left, b.top, b.width, b.height].map(Math.round).join(',');
+  });
+  const p = await pagePoint(page, 300, 255);  // RAY OPTICS on the main menu
+  await page.mouse.click(p.x, p.y);
+  const { bad } = await settleOn(page, readShot('ray-optics'), 8000);
+  check(rect === '0,20,480,360' && bad === 0 && errors.length === 0,
+    'a 480 x 400 page shows the whole screen shrunk to 480 x 360, and clicks land where they should',
+    `canvas at ${rect}, ${bad} pixels differ after the click; ${errors.join('; ')}`);
+  await page.close();
+}
+
 // Alt+Enter, and a double-click on the black border, switch full screen on
 // and off; a double-click on the screen itself does not.
 async function fullScreen(browser, url) {
@@ -392,6 +415,7 @@ async function main() {
     for (const [ratio, w, h] of [[1, 800, 600], [1.25, 1100, 800], [2, 700, 520]]) {
       await sharpPixels(browser, server.url, ratio, w, h);
     }
+    await smallWindow(browser, server.url);
     await fullScreen(browser, server.url);
     await hiddenTab(browser, server.url);
     await fromDisk(browser);

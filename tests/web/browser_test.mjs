@@ -50,6 +50,33 @@ const kWalk = [
   { line: 'key Escape', shot: null },
   { line: 'key 4', shot: 'ordering' },
   { line: 'key Escape', shot: null },
+  { line: 'key 2', shot: 'wave-optics' },
+  { line: 'key 1', shot: 'interference' },
+  { line: 'key 2', shot: 'two-slit' },
+  { line: 'key Space', shot: 'two-slit-theory' },
+  { line: 'key Space', shot: 'two-slit-small-angles' },
+  { line: 'key Space', shot: 'two-slit-example' },
+  { line: 'key Space', shot: 'interference-experiment' },
+  { line: 'key Space', shot: 'interference-controls' },
+  { line: 'key >', shot: 'interference-longer' },
+  { line: 'key b', shot: 'interference-bigger' },
+  { line: 'click left 210 454', shot: 'interference-smaller' },  // the S Smaller button
+  { line: 'key q', shot: 'interference-again' },
+  { line: 'key Escape', shot: 'wave-optics-again' },
+  { line: 'key Escape', shot: null },
+  { line: 'key 3', shot: 'vision' },
+  { line: 'key 1', shot: 'eyes' },
+  { line: 'key 1', shot: 'normal-eyes' },
+  { line: 'key Space', shot: 'normal-eyes-lens' },
+  { line: 'key Space', shot: 'normal-eyes-accommodation' },
+  { line: 'key Space', shot: 'eye-experiment' },
+  { line: 'key f', shot: 'eye-farsighted' },
+  { line: 'key y', shot: 'eye-younger' },
+  { line: 'click right 550 400', shot: 'eye-older' },  // the O Older Eye button, with the right button
+  { line: 'key Down', shot: 'eye-nearsighted' },        // a cursor key as a keypad digit
+  { line: 'key Escape', shot: 'eyes-again' },
+  { line: 'key Escape', shot: 'vision-again' },
+  { line: 'key Escape', shot: null },
   { line: 'key Escape', shot: null },                          // Quit
 ];
 
@@ -424,7 +451,11 @@ async function main() {
     await server.close();
   }
   console.log(`${passes} passed, ${failures} failed`);
-  if (failures === 0 && !outArg) fs.rmSync(work, { recursive: true, force: true });
+  if (failures === 0) {
+    fs.rmSync(work, { recursive: true, force: true });
+  } else {
+    console.log(`the replay's script, trace and screenshots: ${work}; differing screens: ${out}`);
+  }
   process.exit(failures === 0 ? 0 : 1);
 }
 

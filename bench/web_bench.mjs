@@ -8,7 +8,10 @@
 //     waits, beside a bare page that only paints a 640 x 480 canvas at 60 Hz;
 //   - key to changed screen on a still page: from the key's event to the
 //     paint that shows its effect (the Snell experiment's "+" and "-",
-//     each after the page has stood still for a second).
+//     each after the page has stood still for a second);
+//   - the longest stretch the program runs without giving the browser its
+//     turn, over the main menu's animation, a walk into the refraction
+//     lesson and its sweep.
 //
 // usage: node bench/web_bench.mjs [WEB_DIR]   (default build-web/web; run
 // `npm ci` at the top folder first). MEASURE=10, RUNS=10, KEYS=20 by default.
@@ -152,6 +155,41 @@ requestAnimationFrame(frame);
     }
     lines.push(`processor, animating beside the bare page   ${fmt(cpu['main menu animating'] - floor)} points   (aim: within 5)`);
     lines.push(`processor, waiting beside the bare page     ${fmt(cpu['page waiting (ordering page)'] - floor)} points   (aim: within 1)`);
+
+    // ---- stretches without a turn for the browser ----
+    {
+      const browser = await launchChromium();
+      const page = await browser.newPage();
+      await page.setViewport({ width: 800, height: 600 });
+      await page.evaluateOnNewDocument(() => {
+        window.__runs = [];
+        let resumed = 0;
+        let wrapped = false;
+        const wrap = () => {
+          if (wrapped || typeof Lumaris === 'undefined') return;
+          wrapped = true;
+          const sleep = Lumaris.sleep;
+          Lumaris.sleep = (ms) => {
+            if (resumed) window.__runs.push(performance.now() - resumed);
+            return sleep(ms).then(() => {
+              resumed = performance.now();
+            });
+          };
+        };
+        document.addEventListener('DOMContentLoaded', wrap);
+      });
+      await page.goto(server.url);
+      await page.waitForFunction(() => Lumaris.frames > 0);
+      await sleep(3000);
+      for (const [k, wait] of [['1', 1500], ['1', 1500], ['3', 1500], ['ArrowRight', 1500], ['q', 9000]]) {
+        await page.keyboard.press(k);
+        await sleep(wait);
+      }
+      const runsMs = await page.evaluate(() => window.__runs);
+      await browser.close();
+      const sorted = [...runsMs].sort((a, b) => a - b);
+      lines.push(`longest stretch without a turn for the browser   ${fmt(sorted[sorted.length - 1], 2)} ms (99 % within ${fmt(sorted[Math.floor(sorted.length * 0.99)], 2)} ms, ${sorted.length} turns)`);
+    }
 
     // ---- key to changed screen ----
     {

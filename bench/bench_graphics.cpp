@@ -1,5 +1,6 @@
-// Cost of drawing one typical lesson screen with the graphics layer, of a
-// worst-case flood fill, and of turning a frame into 32-bit pixels.
+// Cost of drawing one typical lesson screen with the graphics layer, of its
+// body text and its curves alone, of a worst-case flood fill, and of turning
+// a frame into 32-bit pixels, directly and scaled into a window.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "platform/shared/frame.h"
 
 namespace {
 
@@ -41,8 +43,29 @@ struct Lesson {
 // A screen of a lesson: clear, 200 lines (thickness 1 and 3, copy and XOR),
 // 50 patterned bars, 20 circles and arcs, 10 filled ellipses, 5 flood fills,
 // 40 lines of 50 characters of body text and one saved and restored image.
-void DrawLesson(Lesson& l) {
-  cleardevice();
+// 40 lines of 50 stroked characters, the body text of a lesson screen.
+void DrawBodyText() {
+  setcolor(15);
+  settextstyle(SMALL_FONT, HORIZ_DIR, 6);
+  for (int i = 0; i < 40; ++i) {
+    moveto(8, 5 + 11 * i);
+    outtext("The angle of incidence equals the angle of reflec.");
+  }
+}
+
+// 20 circles and 20 arcs, thickness 2, as a lesson screen draws them.
+void DrawCurves(const Lesson& l) {
+  setlinestyle(SOLID_LINE, 0, 2);
+  setcolor(3);
+  for (int i = 0; i < 20; ++i) {
+    const auto& r = l.rounds[i];
+    circle(r.x1, r.y1, r.x2);
+    arc(r.x1, r.y1, r.y2, r.y2 + 120, r.x2 + 5);
+  }
+}
+
+// 200 lines, thickness 1 and 3, copy and XOR, as a lesson screen draws them.
+void DrawLines(const Lesson& l) {
   for (int i = 0; i < 200; ++i) {
     setlinestyle(SOLID_LINE, 0, i % 2 ? 3 : 1);
     setwritemode(i % 4 < 2 ? COPY_PUT : XOR_PUT);
@@ -51,6 +74,11 @@ void DrawLesson(Lesson& l) {
     line(ln.x1, ln.y1, ln.x2, ln.y2);
   }
   setwritemode(COPY_PUT);
+}
+
+void DrawLesson(Lesson& l) {
+  cleardevice();
+  DrawLines(l);
   for (int i = 0; i < 50; ++i) {
     setfillpattern(i % 2 ? kChecker : kDense, 1 + i % 15);
     const auto& b = l.bars[i];
@@ -79,12 +107,7 @@ void DrawLesson(Lesson& l) {
     setfillpattern(kDense, 2 + i);
     floodfill(x, y, 14);
   }
-  setcolor(15);
-  settextstyle(SMALL_FONT, HORIZ_DIR, 6);
-  for (int i = 0; i < 40; ++i) {
-    moveto(8, 5 + 11 * i);
-    outtext("The angle of incidence equals the angle of reflec.");
-  }
+  DrawBodyText();
   getimage(100, 100, 299, 199, l.image.data());
   putimage(400, 300, l.image.data(), COPY_PUT);
 }
@@ -98,6 +121,38 @@ void BM_LessonScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LessonScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_BodyText(benchmark::State& state) {
+  ResetGraphicsState();
+  for (auto _ : state) {
+    cleardevice();
+    DrawBodyText();
+    benchmark::DoNotOptimize(ScreenPixels()[320 * 240]);
+  }
+}
+BENCHMARK(BM_BodyText)->Unit(benchmark::kMicrosecond);
+
+void BM_CirclesAndArcs(benchmark::State& state) {
+  ResetGraphicsState();
+  Lesson lesson;
+  for (auto _ : state) {
+    cleardevice();
+    DrawCurves(lesson);
+    benchmark::DoNotOptimize(ScreenPixels()[320 * 240]);
+  }
+}
+BENCHMARK(BM_CirclesAndArcs)->Unit(benchmark::kMicrosecond);
+
+void BM_Lines(benchmark::State& state) {
+  ResetGraphicsState();
+  Lesson lesson;
+  for (auto _ : state) {
+    cleardevice();
+    DrawLines(lesson);
+    benchmark::DoNotOptimize(ScreenPixels()[320 * 240]);
+  }
+}
+BENCHMARK(BM_Lines)->Unit(benchmark::kMicrosecond);
 
 // A seed on an empty screen: one fill over all 307,200 pixels.
 void BM_FloodFillWholeScreen(benchmark::State& state) {
@@ -123,5 +178,26 @@ void BM_ScreenToRgba(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScreenToRgba)->Unit(benchmark::kMicrosecond);
+
+// The whole screen scaled into a window of exactly its size at scale 1, 2
+// or 3, as the desktop presents a frame; compare with ScreenToRgba per
+// screen pixel.
+void BM_ScaleInto(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  ResetGraphicsState();
+  Lesson lesson;
+  DrawLesson(lesson);
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | (0x111111u * static_cast<uint32_t>(i));
+  const int w = kScreenWidth * scale, h = kScreenHeight * scale;
+  std::vector<uint32_t> window(static_cast<size_t>(w) * h);
+  const Box whole{0, 0, kScreenWidth, kScreenHeight};
+  for (auto _ : state) {
+    ScaleInto(ScreenPixels(), colours, whole, scale, 0, 0, window.data(), w, h, w * 4);
+    benchmark::DoNotOptimize(window.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ScaleInto)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,6 +33,13 @@ extern const StrokePoint kStrokePoints[];
 extern const StrokeGlyph kStrokeGlyphs[3][256];
 
 // Vertical extent of every stroked glyph in font units: the cell runs from
-// kStrokeTop to kStrokeBottom, capitals from -12 to the baseline at 9.
+// kStrokeTop to kStrokeBottom + kStrokeDrop of the font, capitals from -12
+// + drop to the baseline at 9 + drop.
 inline constexpr int kStrokeTop = -16;
 inline constexpr int kStrokeBottom = 16;
+// Font units by which each stroked font's glyphs sit lower than the Hershey
+// data has them, by font - 1. The small font's labels stand with their top
+// at a button's top edge, and its capitals and brackets fell on the button's
+// two-pixel frame; 3 units put them just inside it at body size, and keep
+// body text within its 19-pixel line step.
+inline constexpr int kStrokeDrop[3] = {0, 3, 0};

@@ -9,12 +9,14 @@
 // combined by both, and each call drawn twice restores on its own.
 // Bars, flood fills and the inside of fillellipse always paint (copy).
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/raster.h"
@@ -53,8 +55,6 @@ struct Pen {
   Mode mode;
   uint32_t gen;
 
-  // Combines pixel (x, y), clipped.
-  void Put(int64_t x, int64_t y) const;
 };
 
 // Combines pixel i of the screen with the colour.
@@ -68,16 +68,6 @@ inline void CombineAt(uint8_t* pixels, size_t i, uint8_t color, uint32_t gen) {
     pixels[i] = color;
   } else {
     pixels[i] ^= color;
-  }
-}
-
-void Pen::Put(int64_t x, int64_t y) const {
-  if (x < 0 || y < 0 || x >= kW || y >= kH) return;
-  const size_t i = static_cast<size_t>(y) * kW + static_cast<size_t>(x);
-  switch (mode) {
-    case Mode::kCopy: CombineAt<Mode::kCopy>(pixels, i, color, gen); break;
-    case Mode::kXor: CombineAt<Mode::kXor>(pixels, i, color, gen); break;
-    case Mode::kXorOnce: CombineAt<Mode::kXorOnce>(pixels, i, color, gen); break;
   }
 }
 
@@ -126,10 +116,24 @@ struct LineSteps {
   int first;  // offset across of the first of them; the others follow
 };
 
+// Combines `count` pixels from index i on, `stride` apart.
+template <Mode M>
+inline void CombineRun(uint8_t* pixels, size_t i, int64_t count, int64_t stride, uint8_t color, uint32_t gen) {
+  if constexpr (M == Mode::kCopy) {
+    if (stride == 1) {
+      std::memset(pixels + i, color, static_cast<size_t>(count));
+      return;
+    }
+  }
+  for (int64_t k = 0; k < count; ++k) CombineAt<M>(pixels, i + static_cast<size_t>(k * stride), color, gen);
+}
+
 // Steps a line N pixels across. Everything is kept in locals: stores through
 // the byte pointer could otherwise alias the pen and the steps and force
-// reloads at every pixel.
-template <Mode M, int N>
+// reloads at every pixel. While all N pixels across lie on the screen the
+// steps run without clip tests (checked again only when the minor coordinate
+// moves); a solid straight stroke along an axis is written a run at a time.
+template <Mode M, int N, bool kSolid>
 void StepLine(const Pen& pen, const LineSteps& steps) {
   uint8_t* const pixels = pen.pixels;
   const uint8_t color = pen.color;
@@ -140,23 +144,57 @@ void StepLine(const Pen& pen, const LineSteps& steps) {
   const int64_t minor_step = s.sm * minor_stride;
   const int64_t two_d = 2 * s.d, two_dm = 2 * s.dm;
   const int64_t first = s.first;
-  const bool solid = s.pattern == 0xFFFF;
+  const unsigned pattern = s.pattern;
   int64_t minor = s.b1 + s.sm * s.q, r = s.r;
+  // All N pixels across the line at `m` lie on the screen.
+  auto inside = [&](int64_t m) { return m + first >= 0 && m + first + N <= minor_limit; };
   // Index of the pixel (a1 + k, minor + first); it is used only while the
   // pixels it names lie on the screen.
   int64_t at = (s.a1 + s.k0) * major_stride + (minor + first) * minor_stride;
-  for (int64_t k = s.k0; k <= s.k1; ++k) {
+  int64_t k = s.k0;
+  if constexpr (kSolid) {
+    if (s.dm == 0 && inside(minor)) {
+      for (int j = 0; j < N; ++j) {
+        CombineRun<M>(pixels, static_cast<size_t>(at + j * minor_stride), s.k1 - s.k0 + 1, major_stride, color, gen);
+      }
+      return;
+    }
+  }
+  while (k <= s.k1) {
+    if (inside(minor)) {
+      // On the screen across until the minor coordinate leaves [lo, hi], at
+      // the first step whose quotient floor((2 k dm + d) / 2d) passes `room`
+      // (the minor coordinate only ever moves one way).
+      int64_t stop = s.k1;
+      if (s.dm > 0) {
+        const int64_t lo = -first, hi = minor_limit - N - first;
+        const int64_t room = s.sm > 0 ? hi - s.b1 : s.b1 - lo;
+        const __int128 num = static_cast<__int128>(2) * s.d * (room + 1) - s.d;
+        const __int128 exit = (num + 2 * s.dm - 1) / (2 * s.dm);
+        if (exit - 1 < stop) stop = static_cast<int64_t>(exit - 1);
+      }
+      // No clip tests, and no branches on the steps.
+      for (; k <= stop; ++k) {
+        if (kSolid || (pattern & (0x8000u >> ((s.swapped ? s.d - k : k) & 15)))) {
+          for (int j = 0; j < N; ++j) CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
+        }
+        // r + two_dm - two_d >= 0 moves the minor coordinate; written so
+        // that the compiler picks rather than branches or multiplies.
+        const int64_t next = r + two_dm, past = next - two_d;
+        const bool over = past >= 0;
+        r = over ? past : next;
+        at += over ? major_stride + minor_step : major_stride;
+        minor += over ? s.sm : 0;
+      }
+      if (k > s.k1) break;
+    }
     if (s.sm > 0 ? minor > minor_limit : minor < -1) break;  // gone off the screen for good
     const int64_t step = s.swapped ? s.d - k : k;  // distance from the first point given
-    if (solid || (s.pattern & (0x8000u >> (step & 15)))) {
-      if (minor + first >= 0 && minor + first + N <= minor_limit) {
-        for (int j = 0; j < N; ++j) CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
-      } else {
-        for (int j = 0; j < N; ++j) {
-          const int64_t m = minor + first + j;
-          if (m >= 0 && m < minor_limit) {
-            CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
-          }
+    if (kSolid || (pattern & (0x8000u >> (step & 15)))) {
+      for (int j = 0; j < N; ++j) {
+        const int64_t m = minor + first + j;
+        if (m >= 0 && m < minor_limit) {
+          CombineAt<M>(pixels, static_cast<size_t>(at + j * minor_stride), color, gen);
         }
       }
     }
@@ -167,15 +205,25 @@ void StepLine(const Pen& pen, const LineSteps& steps) {
       minor += s.sm;
       at += minor_step;
     }
+    ++k;
+  }
+}
+
+template <Mode M, int N>
+void StepLineStyled(const Pen& pen, const LineSteps& s) {
+  if (s.pattern == 0xFFFF) {
+    StepLine<M, N, true>(pen, s);
+  } else {
+    StepLine<M, N, false>(pen, s);
   }
 }
 
 template <Mode M>
 void StepLineAcross(const Pen& pen, const LineSteps& s) {
   switch (s.n) {
-    case 2: StepLine<M, 2>(pen, s); break;
-    case 3: StepLine<M, 3>(pen, s); break;
-    default: StepLine<M, 1>(pen, s); break;
+    case 2: StepLineStyled<M, 2>(pen, s); break;
+    case 3: StepLineStyled<M, 3>(pen, s); break;
+    default: StepLineStyled<M, 1>(pen, s); break;
   }
 }
 
@@ -248,9 +296,13 @@ struct Offset {
 };
 
 std::vector<Offset> g_curve;  // the outline being drawn, reused between figures
+int64_t g_row_nearest[kScreenHeight];  // fillellipse: nearest outline pixel to the centre, by row
+// Radii up to which curves are stepped in whole numbers (see RoundedRows).
+constexpr int64_t kExactRadius = 2048;
+int64_t g_row_inner[kExactRadius + 1];  // fillellipse: half-width of the inside, by distance from the centre row
 
 // Nearest whole number of a non-negative value, halves up.
-int64_t RoundHalfUp(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
+int64_t RoundHalfUp(double v) { return static_cast<int64_t>(v + 0.5); }
 
 // Half-height of the ellipse at horizontal offset dx (0 <= dx <= a).
 double HalfHeight(double a, double b, double dx) {
@@ -278,41 +330,6 @@ bool OffsetRange(int64_t c, int s, int64_t lo, int64_t hi, int64_t r, int64_t& d
   return d0 <= d1;
 }
 
-// The thin outline of the ellipse with radii a and b: for every column the
-// nearest row of the curve and for every row the nearest column. The union is
-// an 8-connected curve, thin where it runs along either axis. Pixels on an
-// axis are listed for both halves (their curve points differ). Only columns
-// and rows on the screen (with a one-pixel margin for thick strokes) are
-// visited, so huge radii cost no more than small ones.
-void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out) {
-  out.clear();
-  const double fa = static_cast<double>(a), fb = static_cast<double>(b);
-  for (int s : {1, -1}) {
-    int64_t d0, d1;
-    if (!OffsetRange(cx, s, -1, kW, a, d0, d1)) continue;
-    for (int64_t dx = d0; dx <= d1; ++dx) {
-      const double h = HalfHeight(fa, fb, static_cast<double>(dx));
-      const int64_t dy = RoundHalfUp(h);
-      const double ux = a == 0 ? 0 : s * static_cast<double>(dx) / fa;
-      const double uy = b == 0 ? std::sqrt(std::max(0.0, 1 - ux * ux)) : h / fb;
-      if (cy + dy >= -1 && cy + dy <= kH) out.push_back({s * dx, dy, ux, -uy});
-      if (cy - dy >= -1 && cy - dy <= kH) out.push_back({s * dx, -dy, ux, uy});
-    }
-  }
-  for (int s : {1, -1}) {
-    int64_t d0, d1;
-    if (!OffsetRange(cy, s, -1, kH, b, d0, d1)) continue;
-    for (int64_t dy = d0; dy <= d1; ++dy) {
-      const double w = HalfWidth(fa, fb, static_cast<double>(dy));
-      const int64_t dx = RoundHalfUp(w);
-      const double uy = b == 0 ? 0 : -s * static_cast<double>(dy) / fb;
-      const double ux = a == 0 ? std::sqrt(std::max(0.0, 1 - uy * uy)) : w / fa;
-      if (cx + dx >= -1 && cx + dx <= kW) out.push_back({dx, s * dy, ux, uy});
-      if (cx - dx >= -1 && cx - dx <= kW) out.push_back({-dx, s * dy, -ux, uy});
-    }
-  }
-}
-
 int64_t Mod360(int64_t deg) { return ((deg % 360) + 360) % 360; }
 
 // Cosine and sine of whole degrees, exact on the axes.
@@ -331,6 +348,7 @@ double DegSin(int64_t deg) { return DegCos(deg - 90); }
 // The angular range of an arc: from `start` anticlockwise over `span` degrees.
 struct ArcRange {
   int span;       // 0 to 360; 360 is the whole ellipse
+  int start;      // 0 to 359
   double sx, sy;  // direction of the start (y up)
   double ex, ey;  // direction of the end (y up)
 
@@ -345,26 +363,303 @@ struct ArcRange {
   }
 };
 
-// Strokes a traced outline: each pixel is widened across the curve, sideways
-// where the curve runs steeply and up and down where it runs flat.
-void StrokeCurve(Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
-                 const std::vector<Offset>& curve, int thickness) {
-  const double a2 = static_cast<double>(a) * static_cast<double>(a);
-  const double b2 = static_cast<double>(b) * static_cast<double>(b);
-  for (const Offset& p : curve) {
-    const bool sideways = std::fabs(static_cast<double>(p.dx)) * b2 >
-                          std::fabs(static_cast<double>(p.dy)) * a2;
-    const int64_t along = sideways ? p.dx : p.dy;
-    int offsets[3];
-    const int n = StrokeOffsets(thickness, along < 0 ? -1 : 1, offsets);
-    for (int i = 0; i < n; ++i) {
-      if (sideways) {
-        pen.Put(cx + p.dx + offsets[i], cy + p.dy);
-      } else {
-        pen.Put(cx + p.dx, cy + p.dy + offsets[i]);
+// What an arc keeps of each quadrant of its ellipse (0 upper right, 1 upper
+// left, 2 lower left, 3 lower right), by the directions its pixels were
+// picked for: none, all, or those that Contains accepts.
+enum class Keep : uint8_t { kNone, kAll, kTest };
+
+struct CurvePlan {
+  Keep quadrant[4] = {Keep::kAll, Keep::kAll, Keep::kAll, Keep::kAll};
+  const ArcRange* range = nullptr;  // for kTest
+  bool styled = false;              // every pixel needs its direction (ux, uy) for the line style
+
+  // Pixels of quadrants q1 and q2 need their directions.
+  bool Directions(int q1, int q2) const {
+    return styled || quadrant[q1] == Keep::kTest || quadrant[q2] == Keep::kTest;
+  }
+};
+
+// Contains can change its answer only where a direction is parallel to the
+// start or the end (it compares signs of cross products with them). A
+// quadrant that none of those whole-degree directions touches gets one
+// answer throughout, so it is kept or left whole; the others are tested
+// pixel by pixel.
+CurvePlan PlanArc(const ArcRange& range, bool styled) {
+  CurvePlan plan;
+  plan.range = &range;
+  plan.styled = styled;
+  if (range.span >= 360) return plan;
+  const int64_t critical[4] = {range.start, Mod360(range.start + 180), Mod360(range.start + range.span),
+                               Mod360(range.start + range.span + 180)};
+  constexpr double kHalf = std::numbers::sqrt2 / 2;
+  const double mid_x[4] = {kHalf, -kHalf, -kHalf, kHalf}, mid_y[4] = {kHalf, kHalf, -kHalf, -kHalf};
+  for (int q = 0; q < 4; ++q) {
+    bool touched = false;
+    for (int64_t c : critical) {
+      touched |= (c >= 90 * q && c <= 90 * q + 90) || (q == 3 && c == 0);
+    }
+    plan.quadrant[q] = touched ? Keep::kTest : range.Contains(mid_x[q], mid_y[q]) ? Keep::kAll : Keep::kNone;
+  }
+  return plan;
+}
+
+// Hands a pixel of quadrant q to `sink` if the plan keeps it.
+template <typename Sink>
+inline void Emit(const CurvePlan& plan, int q, int64_t dx, int64_t dy, double ux, double uy, Sink& sink) {
+  const Keep keep = plan.quadrant[q];
+  if (keep == Keep::kNone || (keep == Keep::kTest && !plan.range->Contains(ux, uy))) return;
+  sink(dx, dy, ux, uy, q);
+}
+
+// The nearest whole row of the curve at each column, RoundHalfUp(HalfHeight),
+// stepped in whole numbers. For radii up to kExactRadius the floating-point
+// value lies further from every half than its rounding error unless it is a
+// half exactly, and only then is it worked out in floating point, so the
+// rows are the same. The picks fall as the column moves out: d = dy - 1/2 is
+// below the curve while (2 dy - 1)^2 a^2 <= 4 b^2 (a^2 - dx^2).
+struct RoundedRows {
+  int64_t a, b, dy;
+  double fa, fb;
+  bool exact;  // whole-number stepping holds for these radii
+
+  // The row pick at column dx; columns must come in rising order.
+  int64_t At(int64_t dx) {
+    if (!exact) return RoundHalfUp(HalfHeight(fa, fb, static_cast<double>(dx)));
+    const int64_t room = 4 * b * b * (a * a - dx * dx);
+    while (dy > 0 && (2 * dy - 1) * (2 * dy - 1) * a * a > room) --dy;
+    if (dy > 0 && (2 * dy - 1) * (2 * dy - 1) * a * a == room) {
+      dy = RoundHalfUp(HalfHeight(fa, fb, static_cast<double>(dx)));  // exactly a half
+    }
+    return dy;
+  }
+};
+
+// The last column inside the outline of the ellipse with radii a and b on a
+// row v from its centre, as far as the column picks go: the largest w with
+// w <= HalfWidth(v + 1/2), that is 4 w^2 b^2 <= a^2 (4 b^2 - (2 v + 1)^2);
+// -1 past the last row. Stepped in whole numbers like RoundedRows, rows in
+// rising order, with floating point only where the bound is met exactly.
+struct InsideColumns {
+  int64_t a, b, w;
+  double fa, fb;
+
+  int64_t At(int64_t v) {
+    if (2 * v + 1 > 2 * b) return -1;
+    const int64_t room = a * a * (4 * b * b - (2 * v + 1) * (2 * v + 1));
+    while (w > 0 && 4 * w * w * b * b > room) --w;
+    if (4 * w * w * b * b == room) return static_cast<int64_t>(HalfWidth(fa, fb, static_cast<double>(v) + 0.5));
+    return w;
+  }
+};
+
+InsideColumns StartInsideColumns(int64_t a, int64_t b) {
+  return InsideColumns{a, b, a + 1, static_cast<double>(a), static_cast<double>(b)};
+}
+
+// Row picks of the ellipse with radii a (across the columns) and b, from
+// one above the largest there can be; At steps them down.
+RoundedRows StartRows(int64_t a, int64_t b) {
+  const bool exact = a > 0 && b > 0 && a <= kExactRadius && b <= kExactRadius;
+  return RoundedRows{a, b, b + 1, static_cast<double>(a), static_cast<double>(b), exact};
+}
+
+// The thin outline of the ellipse with radii a and b: for every column the
+// nearest row of the curve and for every row the nearest column. The union is
+// an 8-connected curve, thin where it runs along either axis. Pixels on an
+// axis are listed for both halves (their curve points differ). Only columns
+// and rows on the screen (with a one-pixel margin for thick strokes) are
+// visited, so huge radii cost no more than small ones; halves that the plan
+// keeps nothing of are not visited, and directions are worked out only when
+// the plan needs them.
+// Each pixel goes to sink(dx, dy, ux, uy, quadrant) as it is found.
+template <typename Sink>
+void TraceEllipseTo(int64_t cx, int64_t cy, int64_t a, int64_t b, const CurvePlan& plan, Sink&& sink) {
+  const double fa = static_cast<double>(a), fb = static_cast<double>(b);
+  auto visits = [&](int q1, int q2) { return plan.quadrant[q1] != Keep::kNone || plan.quadrant[q2] != Keep::kNone; };
+  for (int s : {1, -1}) {
+    // The right half's quadrants are 3 (below) and 0 (above), the left's 2 and 1.
+    const int below = s > 0 ? 3 : 2, above = s > 0 ? 0 : 1;
+    int64_t d0, d1;
+    if (!visits(below, above) || !OffsetRange(cx, s, -1, kW, a, d0, d1)) continue;
+    const bool dirs = plan.Directions(below, above);
+    RoundedRows rows = StartRows(a, b);
+    for (int64_t dx = d0; dx <= d1; ++dx) {
+      const int64_t dy = rows.At(dx);
+      double ux = 0, uy = 0;
+      if (dirs) {
+        const double h = HalfHeight(fa, fb, static_cast<double>(dx));
+        ux = a == 0 ? 0 : s * static_cast<double>(dx) / fa;
+        uy = b == 0 ? std::sqrt(std::max(0.0, 1 - ux * ux)) : h / fb;
       }
+      if (cy + dy >= -1 && cy + dy <= kH) Emit(plan, below, s * dx, dy, ux, -uy, sink);
+      if (cy - dy >= -1 && cy - dy <= kH) Emit(plan, above, s * dx, -dy, ux, uy, sink);
     }
   }
+  for (int s : {1, -1}) {
+    // The lower half's quadrants are 3 (right) and 2 (left), the upper's 0 and 1.
+    const int right = s > 0 ? 3 : 0, left = s > 0 ? 2 : 1;
+    int64_t d0, d1;
+    if (!visits(right, left) || !OffsetRange(cy, s, -1, kH, b, d0, d1)) continue;
+    const bool dirs = plan.Directions(right, left);
+    RoundedRows columns = StartRows(b, a);  // the same with the axes swapped
+    for (int64_t dy = d0; dy <= d1; ++dy) {
+      const int64_t dx = columns.At(dy);
+      double ux = 0, uy = 0;
+      if (dirs) {
+        const double w = HalfWidth(fa, fb, static_cast<double>(dy));
+        uy = b == 0 ? 0 : -s * static_cast<double>(dy) / fb;
+        ux = a == 0 ? std::sqrt(std::max(0.0, 1 - uy * uy)) : w / fa;
+      }
+      if (cx + dx >= -1 && cx + dx <= kW) Emit(plan, right, dx, s * dy, ux, uy, sink);
+      if (cx - dx >= -1 && cx - dx <= kW) Emit(plan, left, -dx, s * dy, -ux, uy, sink);
+    }
+  }
+}
+
+// The outline as a list.
+void TraceEllipse(int64_t cx, int64_t cy, int64_t a, int64_t b, std::vector<Offset>& out,
+                  const CurvePlan& plan = CurvePlan{}) {
+  out.clear();
+  TraceEllipseTo(cx, cy, a, b, plan,
+                 [&](int64_t dx, int64_t dy, double ux, double uy, int) { out.push_back({dx, dy, ux, uy}); });
+}
+
+// Strokes the pixels of an outline in one write mode: each pixel is widened
+// across the curve, sideways where the curve runs steeply and up and down
+// where it runs flat. A figure wholly on the screen is written without clip
+// tests.
+template <Mode M>
+struct CurveStroker {
+  uint8_t* pixels;
+  uint8_t color;
+  uint32_t gen;
+  int64_t cx, cy;
+  double a2, b2;
+  int thickness;
+  bool on_screen;
+
+  CurveStroker(const Pen& pen, int64_t x, int64_t y, int64_t a, int64_t b, int thick)
+      : pixels(pen.pixels), color(pen.color), gen(pen.gen), cx(x), cy(y),
+        a2(static_cast<double>(a) * static_cast<double>(a)), b2(static_cast<double>(b) * static_cast<double>(b)),
+        thickness(thick), on_screen(x - a - 1 >= 0 && x + a + 1 < kW && y - b - 1 >= 0 && y + b + 1 < kH) {}
+
+  void operator()(int64_t dx, int64_t dy) const {
+    const bool sideways = std::fabs(static_cast<double>(dx)) * b2 > std::fabs(static_cast<double>(dy)) * a2;
+    const int64_t along = sideways ? dx : dy;
+    int offsets[3];
+    const int n = StrokeOffsets(thickness, along < 0 ? -1 : 1, offsets);
+    const int64_t x = cx + dx, y = cy + dy;
+    if (on_screen) {
+      const int64_t at = y * kW + x, stride = sideways ? 1 : kW;
+      for (int i = 0; i < n; ++i) CombineAt<M>(pixels, static_cast<size_t>(at + offsets[i] * stride), color, gen);
+      return;
+    }
+    for (int i = 0; i < n; ++i) {
+      const int64_t px = sideways ? x + offsets[i] : x, py = sideways ? y : y + offsets[i];
+      if (px < 0 || py < 0 || px >= kW || py >= kH) continue;
+      CombineAt<M>(pixels, static_cast<size_t>(py * kW + px), color, gen);
+    }
+  }
+};
+
+// Calls body(stroker) with a CurveStroker for the pen's write mode.
+template <typename Body>
+void WithStroker(const Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b, int thickness, Body&& body) {
+  switch (pen.mode) {
+    case Mode::kCopy: body(CurveStroker<Mode::kCopy>(pen, cx, cy, a, b, thickness)); break;
+    case Mode::kXor: body(CurveStroker<Mode::kXor>(pen, cx, cy, a, b, thickness)); break;
+    case Mode::kXorOnce: body(CurveStroker<Mode::kXorOnce>(pen, cx, cy, a, b, thickness)); break;
+  }
+}
+
+// ---- outlines kept for reuse ----
+
+// An ellipse wholly on the screen traces the same pixels, relative to its
+// centre, wherever it lies: its outline and the stroke of each of its pixels
+// depend only on the radii and the thickness. So each such outline is traced
+// once and kept, with the directions its pixels were picked for (for arcs)
+// and the screen offsets of their strokes.
+struct KeptPoint {
+  double ux, uy;
+  int32_t at[3];  // screen index offsets from the centre of the stroked pixels
+  int16_t dx, dy;  // the outline pixel, from the centre
+  uint8_t n;       // how many stroked pixels
+  uint8_t quadrant;
+};
+
+// Enough for every figure of many screens; past it the store starts afresh
+// (about 10 MB at most).
+constexpr size_t kMaxKeptPoints = 250'000;
+std::unordered_map<uint64_t, std::vector<KeptPoint>> g_kept_outlines;
+size_t g_kept_points = 0;
+
+// True when the stroked ellipse lies wholly on the screen (its kept outline applies).
+bool OnScreenFigure(int64_t cx, int64_t cy, int64_t a, int64_t b) {
+  return cx - a - 1 >= 0 && cx + a + 1 < kW && cy - b - 1 >= 0 && cy + b + 1 < kH;
+}
+
+const std::vector<KeptPoint>& KeptOutline(int64_t a, int64_t b, int thickness) {
+  const uint64_t key = (static_cast<uint64_t>(a) << 32) | (static_cast<uint64_t>(b) << 4) | static_cast<uint64_t>(thickness);
+  auto found = g_kept_outlines.find(key);
+  if (found != g_kept_outlines.end()) return found->second;
+  if (g_kept_points >= kMaxKeptPoints) {
+    g_kept_outlines.clear();
+    g_kept_points = 0;
+  }
+  std::vector<KeptPoint>& points = g_kept_outlines[key];
+  CurvePlan every;
+  every.styled = true;  // every pixel with its direction
+  const double a2 = static_cast<double>(a) * static_cast<double>(a);
+  const double b2 = static_cast<double>(b) * static_cast<double>(b);
+  // Traced round the middle of the screen, where nothing of it is cut off.
+  TraceEllipseTo(kW / 2, kH / 2, a, b, every, [&](int64_t dx, int64_t dy, double ux, double uy, int q) {
+    const bool sideways = std::fabs(static_cast<double>(dx)) * b2 > std::fabs(static_cast<double>(dy)) * a2;
+    int offsets[3];
+    const int n = StrokeOffsets(thickness, (sideways ? dx : dy) < 0 ? -1 : 1, offsets);
+    KeptPoint p{ux, uy, {0, 0, 0}, static_cast<int16_t>(dx), static_cast<int16_t>(dy), static_cast<uint8_t>(n),
+                static_cast<uint8_t>(q)};
+    const int64_t stride = sideways ? 1 : kW;
+    for (int i = 0; i < n; ++i) p.at[i] = static_cast<int32_t>(dy * kW + dx + offsets[i] * stride);
+    points.push_back(p);
+  });
+  g_kept_points += points.size();
+  return points;
+}
+
+// Strokes the kept outline of an on-screen ellipse, N pixels across (every
+// pixel of one thickness has the same count): the pixels the plan keeps.
+template <Mode M, int N>
+void StrokeKept(const Pen& pen, int64_t cx, int64_t cy, const std::vector<KeptPoint>& points, const CurvePlan& plan) {
+  const uint8_t color = pen.color;
+  const uint32_t gen = pen.gen;
+  const size_t base = static_cast<size_t>(cy * kW + cx);
+  const bool all = plan.quadrant[0] == Keep::kAll && plan.quadrant[1] == Keep::kAll &&
+                   plan.quadrant[2] == Keep::kAll && plan.quadrant[3] == Keep::kAll;
+  for (const KeptPoint& p : points) {
+    if (!all) {
+      const Keep keep = plan.quadrant[p.quadrant];
+      if (keep == Keep::kNone || (keep == Keep::kTest && !plan.range->Contains(p.ux, p.uy))) continue;
+    }
+    for (int i = 0; i < N; ++i) CombineAt<M>(pen.pixels, base + static_cast<size_t>(static_cast<int64_t>(p.at[i])), color, gen);
+  }
+}
+
+template <Mode M>
+void StrokeKeptAcross(const Pen& pen, int64_t cx, int64_t cy, const std::vector<KeptPoint>& points,
+                      const CurvePlan& plan, int thickness) {
+  switch (thickness) {
+    case 2: StrokeKept<M, 2>(pen, cx, cy, points, plan); break;
+    case 3: StrokeKept<M, 3>(pen, cx, cy, points, plan); break;
+    default: StrokeKept<M, 1>(pen, cx, cy, points, plan); break;
+  }
+}
+
+// Strokes a traced outline.
+void StrokeCurve(Pen& pen, int64_t cx, int64_t cy, int64_t a, int64_t b,
+                 const std::vector<Offset>& curve, int thickness) {
+  WithStroker(pen, cx, cy, a, b, thickness, [&](const auto& stroke) {
+    for (const Offset& p : curve) stroke(p.dx, p.dy);
+  });
 }
 
 // Keeps the pixels of a dotted or dashed curve that its style pattern sets.
@@ -396,6 +691,7 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
   ArcRange range;
   range.span = diff >= 360 ? 360 : static_cast<int>(Mod360(diff));
   const int64_t s = Mod360(start), e = s + range.span;
+  range.start = static_cast<int>(s);
   range.sx = DegCos(s);
   range.sy = DegSin(s);
   range.ex = DegCos(e);
@@ -407,18 +703,94 @@ void DrawArc(int x, int y, int start, int end, int xradius, int yradius) {
   Gfx().arc = {ClampInt(cx), ClampInt(cy), ClampInt(cx + first.dx), ClampInt(cy + first.dy),
                ClampInt(cx + last.dx), ClampInt(cy + last.dy)};
 
-  TraceEllipse(cx, cy, a, b, g_curve);
+  // A pixel stays when the exact curve point it was picked for lies within
+  // the angles (measured like the end points, on the ellipse's parameter).
+  const bool styled = (Gfx().line_pattern & 0xFFFF) != 0xFFFF;
+  const CurvePlan plan = PlanArc(range, styled);
+  if (!styled && OnScreenFigure(cx, cy, a, b)) {
+    Pen pen = BeginFigure();
+    const std::vector<KeptPoint>& kept = KeptOutline(a, b, Gfx().thickness);
+    switch (pen.mode) {
+      case Mode::kCopy: StrokeKeptAcross<Mode::kCopy>(pen, cx, cy, kept, plan, Gfx().thickness); break;
+      case Mode::kXor: StrokeKeptAcross<Mode::kXor>(pen, cx, cy, kept, plan, Gfx().thickness); break;
+      case Mode::kXorOnce: StrokeKeptAcross<Mode::kXorOnce>(pen, cx, cy, kept, plan, Gfx().thickness); break;
+    }
+    if (range.span < 360) {
+      // The ends, rounded from the angles, lie on or next to the kept pixels.
+      WithStroker(pen, cx, cy, a, b, Gfx().thickness, [&](const auto& stroke) {
+        stroke(first.dx, first.dy);
+        stroke(last.dx, last.dy);
+      });
+    }
+    return;
+  }
+  if (!styled) {
+    // Solid: each pixel is stroked as soon as it is found.
+    Pen pen = BeginFigure();
+    WithStroker(pen, cx, cy, a, b, Gfx().thickness, [&](const auto& stroke) {
+      TraceEllipseTo(cx, cy, a, b, plan, [&](int64_t dx, int64_t dy, double, double, int) { stroke(dx, dy); });
+      if (range.span < 360) {
+        // The ends, rounded from the angles, lie on or next to the kept pixels.
+        stroke(first.dx, first.dy);
+        stroke(last.dx, last.dy);
+      }
+    });
+    return;
+  }
+  TraceEllipse(cx, cy, a, b, g_curve, plan);
   if (range.span < 360) {
-    // A pixel stays when the exact curve point it was picked for lies within
-    // the angles (measured like the end points, on the ellipse's parameter).
-    std::erase_if(g_curve, [&](const Offset& p) { return !range.Contains(p.ux, p.uy); });
-    // The ends, rounded from the angles, lie on or next to the kept pixels.
     g_curve.push_back(first);
     g_curve.push_back(last);
   }
   ApplyCurveStyle(range, a, b, g_curve);
   Pen pen = BeginFigure();
   StrokeCurve(pen, cx, cy, a, b, g_curve, Gfx().thickness);
+}
+
+// The fill style's pattern row for screen row y as eight pixels, pixel x & 7
+// in byte x & 7 (so that one 8-byte store paints pixels x to x + 7 when x is
+// a multiple of 8).
+uint64_t PatternRow(int y) {
+  const GraphicsState& g = Gfx();
+  if (g.fill_style == EMPTY_FILL) return 0;
+  const uint8_t bits = g.fill_pattern[y & 7];
+  const uint8_t color = static_cast<uint8_t>(g.fill_color & 15);
+  uint8_t colors[8];
+  for (int i = 0; i < 8; ++i) colors[i] = (bits & (0x80 >> i)) ? color : 0;
+  uint64_t word;
+  std::memcpy(&word, colors, 8);
+  return word;
+}
+
+// The pattern word for eight pixels starting at any column x: pixel x + i
+// takes byte (x + i) & 7 of `word`.
+inline uint64_t PatternFrom(uint64_t word, int x) {
+  const int shift = 8 * (x & 7);
+  if constexpr (std::endian::native == std::endian::little) {
+    return std::rotr(word, shift);
+  } else {
+    return std::rotl(word, shift);
+  }
+}
+
+// Paints row[lo..hi] with the pattern row `word` (as PatternRow gives it),
+// eight pixels a store; a run of eight or more ends with a store that
+// overlaps the one before.
+inline void PaintRun(uint8_t* row, int lo, int hi, uint64_t word) {
+  const int n = hi - lo + 1;
+  if (n < 8) {
+    uint8_t colors[8];
+    std::memcpy(colors, &word, 8);
+    for (int x = lo; x <= hi; ++x) row[x] = colors[x & 7];
+    return;
+  }
+  const uint64_t from_lo = PatternFrom(word, lo);
+  int x = lo;
+  for (; x + 7 <= hi; x += 8) std::memcpy(row + x, &from_lo, 8);
+  if (x <= hi) {
+    const uint64_t last = PatternFrom(word, hi - 7);
+    std::memcpy(row + hi - 7, &last, 8);
+  }
 }
 
 // Paints screen row y from x1 to x2 (clipped) in the fill style, skipping
@@ -428,15 +800,13 @@ void PaintSpan(uint8_t* pixels, int y, int64_t x1, int64_t x2, uint32_t skip = 0
   const int lo = static_cast<int>(std::max<int64_t>(x1, 0));
   const int hi = static_cast<int>(std::min<int64_t>(x2, kW - 1));
   if (lo > hi) return;
-  uint8_t colors[8];
-  for (int i = 0; i < 8; ++i) colors[i] = static_cast<uint8_t>(FillColorAt(i, y));
+  const uint64_t word = PatternRow(y);
   uint8_t* row = pixels + y * kW;
   if (skip == 0) {
-    int x = lo;
-    for (; x <= hi && (x & 7) != 0; ++x) row[x] = colors[x & 7];
-    for (; x + 7 <= hi; x += 8) std::memcpy(row + x, colors, 8);  // whole pattern rows
-    for (; x <= hi; ++x) row[x] = colors[x & 7];
+    PaintRun(row, lo, hi, word);
   } else {
+    uint8_t colors[8];
+    std::memcpy(colors, &word, 8);
     const uint32_t* stamps = g_stamp + y * kW;
     for (int x = lo; x <= hi; ++x) {
       if (stamps[x] != skip) row[x] = colors[x & 7];
@@ -444,7 +814,90 @@ void PaintSpan(uint8_t* pixels, int y, int64_t x1, int64_t x2, uint32_t skip = 0
   }
 }
 
-std::vector<int32_t> g_fill_stack;  // seeds of the flood fill, reused
+// ---- flood fill ----
+
+// The flood fill's visited mark, one byte a pixel: a pixel is filled by the
+// current fill when its mark equals the fill's generation.
+uint8_t g_fill_mark[kW * kH];
+uint8_t g_fill_generation = 0;
+
+uint8_t NextFillGeneration() {
+  if (++g_fill_generation == 0) {
+    std::memset(g_fill_mark, 0, sizeof g_fill_mark);
+    g_fill_generation = 1;
+  }
+  return g_fill_generation;
+}
+
+// A span waiting to be looked at: row y is to be searched from x1 to x2 for
+// pixels to fill, below or above (dy) a run of row y - dy already filled.
+struct FillSpanTodo {
+  int32_t x1, x2, y, dy;
+};
+
+std::vector<FillSpanTodo> g_fill_stack;  // spans of the flood fill, reused
+
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+
+// 0x80 in each byte of v that is zero, 0 elsewhere.
+inline uint64_t ZeroBytes(uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); }
+
+inline uint64_t Load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// Looks for pixels the fill may take on one row: those not of the border
+// colour and not yet filled. Eight pixels at a time.
+struct FillRow {
+  const uint8_t* pixels;  // the row
+  const uint8_t* marks;   // its visited marks
+  uint8_t border, gen;
+
+  bool Open(int x) const { return pixels[x] != border && marks[x] != gen; }
+
+  // 0x80 in each byte of the eight pixels from x that the fill may take.
+  uint64_t OpenBytes(int x) const {
+    const uint64_t blocked = ZeroBytes(Load8(pixels + x) ^ (kOnes * border)) | ZeroBytes(Load8(marks + x) ^ (kOnes * gen));
+    return ~blocked & (kOnes << 7);
+  }
+
+  // The first x from `x` to `limit` that is not open; limit + 1 when all are.
+  int EndOfOpen(int x, int limit) const {
+    for (; x + 7 <= limit; x += 8) {
+      const uint64_t closed = ~OpenBytes(x) & (kOnes << 7);
+      if (closed) return x + std::countr_zero(closed) / 8;
+    }
+    for (; x <= limit && Open(x); ++x) {
+    }
+    return x;
+  }
+
+  // The first x from `x` to `limit` that is open; limit + 1 when none is.
+  int NextOpen(int x, int limit) const {
+    for (; x + 7 <= limit; x += 8) {
+      const uint64_t open = OpenBytes(x);
+      if (open) return x + std::countr_zero(open) / 8;
+    }
+    for (; x <= limit && !Open(x); ++x) {
+    }
+    return x;
+  }
+
+  // The leftmost x of the open run that reaches `x` from the left (x itself
+  // when pixel x - 1 is not open).
+  int StartOfOpen(int x) const {
+    while (x >= 8) {
+      const uint64_t closed = ~OpenBytes(x - 8) & (kOnes << 7);
+      if (closed) return x - 8 + (63 - std::countl_zero(closed)) / 8 + 1;
+      x -= 8;
+    }
+    while (x > 0 && Open(x - 1)) --x;
+    return x;
+  }
+};
 
 }  // namespace
 
@@ -493,7 +946,11 @@ void bar(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   uint8_t* pixels = ScreenPixelsMutable();
   const int y0 = std::max(top, 0), y1 = std::min(bottom, kH - 1);
-  for (int y = y0; y <= y1; ++y) PaintSpan(pixels, y, left, right);
+  const int lo = std::max(left, 0), hi = std::min(right, kW - 1);
+  if (lo > hi) return;
+  uint64_t words[8];  // the pattern rows, built once
+  for (int i = 0; i < 8; ++i) words[i] = PatternRow(i);
+  for (int y = y0; y <= y1; ++y) PaintRun(pixels + y * kW, lo, hi, words[y & 7]);
 }
 
 // ---- circles, arcs and ellipses ----
@@ -516,69 +973,128 @@ void fillellipse(int x, int y, int xradius, int yradius) {
   if (xradius < 0 || yradius < 0) return;
   const int64_t cx = x, cy = y, a = xradius, b = yradius;
   const double fa = static_cast<double>(a), fb = static_cast<double>(b);
-  TraceEllipse(cx, cy, a, b, g_curve);
+  // The outline: kept for an ellipse wholly on the screen, else traced.
+  const bool kept = OnScreenFigure(cx, cy, a, b);
+  const std::vector<KeptPoint>* kept_points = nullptr;
+  if (kept) {
+    kept_points = &KeptOutline(a, b, 1);
+  } else {
+    TraceEllipse(cx, cy, a, b, g_curve);
+  }
 
   uint8_t* pixels = ScreenPixelsMutable();
   const uint32_t outline = NextGeneration();
-  for (const Offset& p : g_curve) {
-    const int64_t px = cx + p.dx, py = cy + p.dy;
-    if (px >= 0 && py >= 0 && px < kW && py < kH) g_stamp[py * kW + px] = outline;
-  }
   const int64_t row0 = std::max<int64_t>(cy - b, 0), row1 = std::min<int64_t>(cy + b, kH - 1);
+  // The outline pixels are stamped, and for each row the nearest of them to
+  // the centre column is kept: a row whose inside stays short of it is
+  // painted without looking at the stamps.
+  for (int64_t py = row0; py <= row1; ++py) g_row_nearest[py] = INT64_MAX;
+  auto note = [&](int64_t dx, int64_t dy) {
+    const int64_t px = cx + dx, py = cy + dy;
+    if (px >= 0 && py >= 0 && px < kW && py < kH) {
+      g_stamp[py * kW + px] = outline;
+      g_row_nearest[py] = std::min<int64_t>(g_row_nearest[py], std::llabs(dx));
+    }
+  };
+  if (kept) {
+    for (const KeptPoint& p : *kept_points) note(p.dx, p.dy);
+  } else {
+    for (const Offset& p : g_curve) note(p.dx, p.dy);
+  }
+  // Column picks of the outline on a row v from the centre lie beyond
+  // HalfWidth(v + 0.5), the row pick at RoundHalfUp(HalfWidth(v)); the
+  // inside reaches to the nearer of them less one. For radii that allow it
+  // both are stepped in whole numbers over the rows' distances, in rising
+  // order, before the rows are painted.
+  auto inner_at = [&](int64_t v) {
+    const double dv = static_cast<double>(v);
+    const int64_t by_columns = dv + 0.5 > fb ? -1 : static_cast<int64_t>(HalfWidth(fa, fb, dv + 0.5));
+    return std::min(by_columns, RoundHalfUp(HalfWidth(fa, fb, dv)) - 1);
+  };
+  const bool stepped = row0 <= row1 && a >= 1 && b >= 1 && a <= kExactRadius && b <= kExactRadius;
+  int64_t v_lo = 0, v_hi = -1;
+  if (stepped) {
+    v_lo = cy < row0 ? row0 - cy : cy > row1 ? cy - row1 : 0;
+    v_hi = std::max(std::llabs(row0 - cy), std::llabs(row1 - cy));
+    RoundedRows picks = StartRows(b, a);
+    InsideColumns columns = StartInsideColumns(a, b);
+    for (int64_t v = v_lo; v <= v_hi; ++v) g_row_inner[v] = std::min(columns.At(v), picks.At(v) - 1);
+  }
   for (int64_t py = row0; py <= row1; ++py) {
-    const double v = static_cast<double>(std::llabs(py - cy));
-    // Column picks of the outline on this row lie beyond HalfWidth(v + 0.5),
-    // the row pick at RoundHalfUp(HalfWidth(v)).
-    const int64_t by_columns =
-        v + 0.5 > fb ? -1 : static_cast<int64_t>(std::floor(HalfWidth(fa, fb, v + 0.5)));
-    const int64_t inner = std::min(by_columns, RoundHalfUp(HalfWidth(fa, fb, v)) - 1);
-    if (inner >= 0) PaintSpan(pixels, static_cast<int>(py), cx - inner, cx + inner, outline);
+    const int64_t v = std::llabs(py - cy);
+    const int64_t inner = stepped ? g_row_inner[v] : inner_at(v);
+    if (inner >= 0) {
+      PaintSpan(pixels, static_cast<int>(py), cx - inner, cx + inner, g_row_nearest[py] <= inner ? outline : 0);
+    }
   }
 
   Pen pen = BeginFigure();
-  StrokeCurve(pen, cx, cy, a, b, g_curve, 1);
+  if (kept) {
+    const CurvePlan whole;
+    switch (pen.mode) {
+      case Mode::kCopy: StrokeKept<Mode::kCopy, 1>(pen, cx, cy, *kept_points, whole); break;
+      case Mode::kXor: StrokeKept<Mode::kXor, 1>(pen, cx, cy, *kept_points, whole); break;
+      case Mode::kXorOnce: StrokeKept<Mode::kXorOnce, 1>(pen, cx, cy, *kept_points, whole); break;
+    }
+  } else {
+    StrokeCurve(pen, cx, cy, a, b, g_curve, 1);
+  }
 }
 
 // ---- flood fill ----
 
 // Fills the 4-connected area around (x, y) bounded by pixels of colour
 // `border` with the fill style. Which pixels are filled is kept in a visited
-// mask, never read back from their colours, so a pattern that paints the
-// border colour or the area's own colour still ends. A scanline fill with an
-// explicit stack: each pixel is pushed at most twice.
+// mark, never read back from their colours, so a pattern that paints the
+// border colour or the area's own colour still ends. A span fill: each run
+// of a row is found once, and the rows above and below it are searched only
+// where the run reaches past the span it was found from.
 void floodfill(int x, int y, int border) {
   if (!OnScreen(x, y)) return;
   border &= 15;
   uint8_t* pixels = ScreenPixelsMutable();
   if (pixels[y * kW + x] == border) return;
-  const uint32_t visited = NextGeneration();
-  auto fillable = [&](int i) { return g_stamp[i] != visited && pixels[i] != border; };
-
-  std::vector<int32_t>& stack = g_fill_stack;
+  const uint8_t gen = NextFillGeneration();
+  auto row_of = [&](int r) {
+    return FillRow{pixels + r * kW, g_fill_mark + r * kW, static_cast<uint8_t>(border), gen};
+  };
+  uint64_t words[8];  // the pattern rows, built once
+  for (int i = 0; i < 8; ++i) words[i] = PatternRow(i);
+  // Marks row r from lo to hi as filled and paints it.
+  auto take = [&](int r, int lo, int hi) {
+    std::memset(g_fill_mark + r * kW + lo, gen, static_cast<size_t>(hi - lo + 1));
+    PaintRun(pixels + r * kW, lo, hi, words[r & 7]);
+  };
+  std::vector<FillSpanTodo>& stack = g_fill_stack;
   stack.clear();
-  stack.push_back(y * kW + x);
+  // The seed's own run, then the rows next to it.
+  {
+    const FillRow row = row_of(y);
+    const int lo = row.StartOfOpen(x), hi = row.EndOfOpen(x, kW - 1) - 1;
+    take(y, lo, hi);
+    if (y + 1 < kH) stack.push_back({lo, hi, y + 1, 1});
+    if (y > 0) stack.push_back({lo, hi, y - 1, -1});
+  }
   while (!stack.empty()) {
-    const int seed = stack.back();
+    const FillSpanTodo t = stack.back();
     stack.pop_back();
-    if (!fillable(seed)) continue;
-    const int row = seed / kW, base = row * kW;
-    int lo = seed - base, hi = lo;
-    while (lo > 0 && fillable(base + lo - 1)) --lo;
-    while (hi < kW - 1 && fillable(base + hi + 1)) ++hi;
-    for (int i = base + lo; i <= base + hi; ++i) g_stamp[i] = visited;
-    PaintSpan(pixels, row, lo, hi);
-    for (int next : {row - 1, row + 1}) {
-      if (next < 0 || next >= kH) continue;
-      const int nbase = next * kW;
-      bool in_run = false;
-      for (int i = nbase + lo; i <= nbase + hi; ++i) {
-        if (fillable(i)) {
-          if (!in_run) stack.push_back(i);
-          in_run = true;
-        } else {
-          in_run = false;
-        }
+    const FillRow row = row_of(t.y);
+    int at = row.NextOpen(t.x1, t.x2);
+    bool first = true;
+    while (at <= t.x2) {
+      // A run of open pixels that meets the span; the first may reach left of it.
+      const int lo = first && at == t.x1 ? row.StartOfOpen(at) : at;
+      const int hi = row.EndOfOpen(at, kW - 1) - 1;
+      take(t.y, lo, hi);
+      const int ahead = t.y + t.dy, back = t.y - t.dy;
+      if (ahead >= 0 && ahead < kH) stack.push_back({lo, hi, ahead, t.dy});
+      // Back the way the fill came, only where the run reaches past the span.
+      if (back >= 0 && back < kH) {
+        if (lo < t.x1) stack.push_back({lo, t.x1 - 1, back, -t.dy});
+        if (hi > t.x2) stack.push_back({t.x2 + 1, hi, back, -t.dy});
       }
+      first = false;
+      at = hi + 2 <= t.x2 ? row.NextOpen(hi + 2, t.x2) : t.x2 + 1;
     }
   }
 }

@@ -1,7 +1,12 @@
 // Text: the 8 x 8 bitmap font and the three stroked fonts, drawn from the
 // compiled-in tables of platform/fonts.h. Strings are code page 437 bytes.
+// Each character's pixels are worked out once per font and size and then
+// stamped wherever it is drawn.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/frontend.h"
@@ -31,15 +36,12 @@ const StrokeGlyph& Glyph(int font, unsigned char c) {
   return g.present ? g : kStrokeGlyphs[font - 1][static_cast<unsigned char>(' ')];
 }
 
-int CharWidth(const GraphicsState& s, unsigned char c) {
-  if (s.font == DEFAULT_FONT) return 8 * s.charsize;
-  const StrokeGlyph& g = Glyph(s.font, c);
-  return Scaled(g.right - g.left, StrokeScale(s.font, s.charsize));
-}
+// The stroked cell reaches down by the font's drop, so glyphs stay inside it.
+int StrokeCellUnits(int font) { return kStrokeBottom + kStrokeDrop[font - 1] - kStrokeTop; }
 
 int CellHeight(const GraphicsState& s) {
   if (s.font == DEFAULT_FONT) return 8 * s.charsize;
-  return Scaled(kStrokeBottom - kStrokeTop, StrokeScale(s.font, s.charsize)) + 1;
+  return Scaled(StrokeCellUnits(s.font), StrokeScale(s.font, s.charsize)) + 1;
 }
 
 // True when a w x h box at (x, y) misses the screen entirely.
@@ -47,45 +49,137 @@ bool OffScreen(long long x, long long y, long long w, long long h) {
   return x + w <= 0 || y + h <= 0 || x >= kScreenWidth || y >= kScreenHeight;
 }
 
-void DrawBitmapChar(int x, int y, int n, unsigned char c, int color) {
-  if (OffScreen(x, y, 8LL * n, 8LL * n)) return;
-  for (int row = 0; row < 8; ++row) {
-    uint8_t bits = kBitmapFont[c][row];
-    for (int col = 0; bits && col < 8; ++col) {
-      if (!(bits & (0x80 >> col))) continue;
-      for (int dy = 0; dy < n; ++dy) {
-        for (int dx = 0; dx < n; ++dx) PlotPixel(x + col * n + dx, y + row * n + dy, color);
-      }
+// The pixels of one character drawn with its cell's top-left corner at
+// (0, 0), each once, row by row. Drawing a character only translates them,
+// so each (font, size, code) is worked out once and then stamped.
+struct GlyphPixels {
+  bool built = false;
+  int advance = 0;  // how far the character moves the pen
+  // The box that decides whether the character is drawn at all, from the
+  // cell's corner: stroked glyphs may reach a little past their bearings,
+  // so theirs has a generous margin on both sides.
+  int box_left = 0, box_w = 0, box_h = 0;
+  int min_x = 0, min_y = 0, max_x = -1, max_y = -1;  // bounds of the pixels
+  std::vector<int16_t> xy;   // x, y of each pixel
+  std::vector<int32_t> at;   // y * kScreenWidth + x of each pixel
+};
+
+GlyphPixels g_glyphs[4][8][256];  // by font, size - 1 and code
+
+// The pixels of a thin stroke, as PlotThinLine sets them.
+void TraceThinLine(int x1, int y1, int x2, int y2, std::vector<std::pair<int, int>>& out) {
+  int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    out.emplace_back(y1, x1);
+    if (x1 == x2 && y1 == y2) break;
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
     }
   }
 }
 
-void DrawStrokeChar(int x, int y, int font, int size, unsigned char c, int color) {
-  const StrokeGlyph& g = Glyph(font, c);
-  int milli = StrokeScale(font, size);
-  // Glyphs may reach a little past their bearings; allow a generous margin.
-  int w = Scaled(g.right - g.left + 40, milli), h = Scaled(kStrokeBottom - kStrokeTop, milli) + 1;
-  if (OffScreen(static_cast<long long>(x) - w, y, 2LL * w, h)) return;
-  bool pen = false;
-  int px = 0, py = 0;
-  for (uint32_t i = g.first; i < g.first + g.count; ++i) {
-    const StrokePoint& p = kStrokePoints[i];
-    if (p.x == kPenUp) {
-      pen = false;
-      continue;
+// Works out the pixels of one character (CachedGlyph does it once).
+const GlyphPixels& BuildGlyph(int font, int size, unsigned char c) {
+  GlyphPixels& gp = g_glyphs[font][size - 1][c];
+  std::vector<std::pair<int, int>> pixels;  // (y, x)
+  if (font == DEFAULT_FONT) {
+    gp.advance = 8 * size;
+    gp.box_w = gp.box_h = 8 * size;
+    for (int row = 0; row < 8; ++row) {
+      const uint8_t bits = kBitmapFont[c][row];
+      for (int col = 0; col < 8; ++col) {
+        if (!(bits & (0x80 >> col))) continue;
+        for (int dy = 0; dy < size; ++dy) {
+          for (int dx = 0; dx < size; ++dx) pixels.emplace_back(row * size + dy, col * size + dx);
+        }
+      }
     }
-    int nx = x + Scaled(p.x - g.left, milli), ny = y + Scaled(p.y - kStrokeTop, milli);
-    bool last = i + 1 == g.first + g.count || kStrokePoints[i + 1].x == kPenUp;
-    if (pen) {
-      PlotThinLine(px, py, nx, ny, color);
-    } else if (last) {
-      PlotPixel(nx, ny, color);  // a stroke of one vertex is a dot
+  } else {
+    const StrokeGlyph& g = Glyph(font, c);
+    const int milli = StrokeScale(font, size);
+    gp.advance = Scaled(g.right - g.left, milli);
+    const int reach = Scaled(g.right - g.left + 40, milli);
+    gp.box_left = -reach;
+    gp.box_w = 2 * reach;
+    gp.box_h = Scaled(StrokeCellUnits(font), milli) + 1;
+    bool pen = false;
+    int px = 0, py = 0;
+    for (uint32_t i = g.first; i < g.first + g.count; ++i) {
+      const StrokePoint& p = kStrokePoints[i];
+      if (p.x == kPenUp) {
+        pen = false;
+        continue;
+      }
+      const int nx = Scaled(p.x - g.left, milli), ny = Scaled(p.y - kStrokeTop, milli);
+      const bool last = i + 1 == g.first + g.count || kStrokePoints[i + 1].x == kPenUp;
+      if (pen) {
+        TraceThinLine(px, py, nx, ny, pixels);
+      } else if (last) {
+        pixels.emplace_back(ny, nx);  // a stroke of one vertex is a dot
+      }
+      pen = true;
+      px = nx;
+      py = ny;
     }
-    pen = true;
-    px = nx;
-    py = ny;
+  }
+  std::sort(pixels.begin(), pixels.end());
+  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  if (!pixels.empty()) {
+    gp.min_x = gp.max_x = pixels[0].second;
+    gp.min_y = pixels.front().first;
+    gp.max_y = pixels.back().first;
+  }
+  for (const auto& [y, x] : pixels) {
+    gp.min_x = std::min(gp.min_x, x);
+    gp.max_x = std::max(gp.max_x, x);
+    gp.xy.push_back(static_cast<int16_t>(x));
+    gp.xy.push_back(static_cast<int16_t>(y));
+    gp.at.push_back(y * kScreenWidth + x);
+  }
+  gp.built = true;
+  return gp;
+}
+
+// The pixels of one character of a font and size.
+inline const GlyphPixels& CachedGlyph(int font, int size, unsigned char c) {
+  const GlyphPixels& gp = g_glyphs[font][size - 1][c];
+  return gp.built ? gp : BuildGlyph(font, size, c);
+}
+
+// Sets the glyph's pixels with its cell's corner at (x, y): at once when it
+// lies wholly on the screen, else pixel by pixel, clipped.
+void StampGlyph(const GlyphPixels& gp, int x, int y, int color) {
+  if (gp.at.empty()) return;
+  if (int64_t{x} + gp.min_x >= 0 && int64_t{x} + gp.max_x < kScreenWidth && int64_t{y} + gp.min_y >= 0 &&
+      int64_t{y} + gp.max_y < kScreenHeight) {
+    uint8_t* const base = ScreenPixelsMutable() + y * kScreenWidth + x;
+    const uint8_t value = static_cast<uint8_t>(color & 15);
+    for (const int32_t at : gp.at) base[at] = value;
+    return;
+  }
+  for (size_t i = 0; i < gp.xy.size(); i += 2) {
+    const int64_t px = int64_t{x} + gp.xy[i], py = int64_t{y} + gp.xy[i + 1];
+    if (px >= 0 && py >= 0 && px < kScreenWidth && py < kScreenHeight) {
+      PlotPixel(static_cast<int>(px), static_cast<int>(py), color);
+    }
   }
 }
+
+// Draws one character with its cell's corner at (x, y).
+void DrawChar(const GlyphPixels& gp, int x, int y, int color) {
+  if (OffScreen(static_cast<long long>(x) + gp.box_left, y, gp.box_w, gp.box_h)) return;
+  StampGlyph(gp, x, y, color);
+}
+
+int CharWidth(const GraphicsState& s, unsigned char c) { return CachedGlyph(s.font, s.charsize, c).advance; }
 
 int Width(const GraphicsState& s, const char* text) {
   long long w = 0;
@@ -105,13 +199,9 @@ int DrawText(int x, int y, const char* text) {
   long long cx = x;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
     if (cx >= kScreenWidth) break;  // the rest lies right of the screen
-    int xi = static_cast<int>(cx);
-    if (s.font == DEFAULT_FONT) {
-      DrawBitmapChar(xi, y, s.charsize, *p, s.color);
-    } else {
-      DrawStrokeChar(xi, y, s.font, s.charsize, *p, s.color);
-    }
-    cx += CharWidth(s, *p);
+    const GlyphPixels& gp = CachedGlyph(s.font, s.charsize, *p);
+    DrawChar(gp, static_cast<int>(cx), y, s.color);
+    cx += gp.advance;
   }
   return width;
 }

@@ -117,6 +117,11 @@ void OutBold(const char* s, int size) {
   settextstyle(old.font, old.direction, old.charsize);
 }
 
+int BoldWidth(const char* s) {
+  const std::string text = PageString(s);
+  return textwidth(text.c_str()) + static_cast<int>(text.size()) * (1 + CharGap);
+}
+
 void OutBoldSpaced(const char* s) {
   const std::size_t n = PageLength(s);
   const int y = gety();

@@ -38,6 +38,9 @@ void MenuTitle(const char* s);
 void MenuTitleSmall(const char* s);
 // Bold text at the current position in the current font at `size`.
 void OutBold(const char* s, int size);
+// Width that OutBold advances over a text in the current font and size: its
+// textwidth plus the bold pixel and CharGap for each character.
+int BoldWidth(const char* s);
 // Bold text in the current font and size, 3 extra pixels per character.
 void OutBoldSpaced(const char* s);
 // Plain text in the 8 x 8 bitmap font.

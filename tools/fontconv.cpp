@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/fonts.h"
 
 namespace {
 
@@ -245,6 +246,9 @@ struct Piece {
   Source source;
   char c;
   int dy;
+  // Drop the short vertical ticks at the ends of the glyph (the Hershey
+  // tilde starts and ends with one, to look heavier).
+  bool trim_ticks = false;
 };
 struct Extra {
   int code;
@@ -272,7 +276,9 @@ const std::vector<Extra> kExtras = {
     {242, {{kMath, '\'', 0}}},  // greater than or equal
     {243, {{kMath, '&', 0}}},   // less than or equal
     {246, {{kOwn, '-', 0}, {kOwn, '.', -14}, {kOwn, '.', -2}}},  // division: minus between two dots
-    {247, {{kOwn, '~', -4}, {kOwn, '~', 4}}},                    // approximately equal: two tildes
+    // Approximately equal: two tildes without their end ticks, which at body
+    // size joined the two waves with a vertical stroke on the left.
+    {247, {{kOwn, '~', -4, true}, {kOwn, '~', 4, true}}},
     {248, {{kMath, '`', 0}}},   // degree (a small raised ring)
     {249, {{kMath, '$', 0}}},   // bullet operator
     {250, {{kMath, '$', 0}}},   // middle dot
@@ -281,14 +287,27 @@ const std::vector<Extra> kExtras = {
 
 struct StrokedFont {
   std::string own, greek, math;  // file names in the Hershey folder
+  int drop;                      // font units every glyph moves down (kStrokeDrop)
 };
 // Triplex from the triplex roman, with the complex Greek (the nearest weight);
 // small from the simplex roman; sans-serif from the Futura-like simplex.
 const StrokedFont kStrokedFonts[3] = {
-    {"rowmant.jhf", "greekc.jhf", "mathlow.jhf"},
-    {"rowmans.jhf", "greeks.jhf", "mathlow.jhf"},
-    {"futural.jhf", "greeks.jhf", "mathlow.jhf"},
+    {"rowmant.jhf", "greekc.jhf", "mathlow.jhf", kStrokeDrop[0]},
+    {"rowmans.jhf", "greeks.jhf", "mathlow.jhf", kStrokeDrop[1]},
+    {"futural.jhf", "greeks.jhf", "mathlow.jhf", kStrokeDrop[2]},
 };
+
+// A glyph's points without a vertical segment at its very start or end.
+std::vector<std::pair<int, int>> TrimTicks(std::vector<std::pair<int, int>> points) {
+  if (points.size() >= 3 && points[0].first == points[1].first && points[2].first != kPenUp) {
+    points.erase(points.begin());
+  }
+  const size_t n = points.size();
+  if (n >= 3 && points[n - 1].first == points[n - 2].first && points[n - 3].first != kPenUp) {
+    points.pop_back();
+  }
+  return points;
+}
 
 std::vector<Stroked> BuildStroked(const std::string& dir, const StrokedFont& spec) {
   std::vector<Stroked> own = ParseJhf(dir + "/" + spec.own);
@@ -309,15 +328,17 @@ std::vector<Stroked> BuildStroked(const std::string& dir, const StrokedFont& spe
       } else {
         g.points.emplace_back(kPenUp, 0);
       }
-      for (auto [x, y] : piece.points) g.points.emplace_back(x, x == kPenUp ? 0 : y + p.dy);
+      const auto points = p.trim_ticks ? TrimTicks(piece.points) : piece.points;
+      for (auto [x, y] : points) g.points.emplace_back(x, x == kPenUp ? 0 : y + p.dy);
     }
     g.present = true;
     out[e.code] = std::move(g);
   }
   for (int c = 0; c < 256; ++c) {
-    for (auto [x, y] : out[c].points) {
+    for (auto& [x, y] : out[c].points) {
       if (x == kPenUp) continue;
-      if (y < -16 || y > 16 || x < -100 || x > 100) {
+      y += spec.drop;
+      if (y < kStrokeTop || y > kStrokeBottom + spec.drop || x < -100 || x > 100) {
         throw std::runtime_error(spec.own + ": glyph " + std::to_string(c) + " leaves the font's cell");
       }
     }

@@ -142,44 +142,30 @@ void SmallAt(int x, int y, const std::string& s) {
   OutSmall(s.c_str());
 }
 
-// A status label; the value box starts where the label ends. The boxes are
-// 18 pixels high while the status lines are 17 apart, so clearing the image
-// distance box also takes the top row off the "Image size" label below it
-// (the dot of its "i"); the panel keeps that long-standing layout.
+// A status label; the value box starts where the label ends.
 HitBox LabelWithBox(int x, int y, const char* label) {
   SmallAt(x, y, label);
   return BoxAt(getx(), gety(), 50, 18);
 }
 
-// The whole status panel, in colour 5, with its value boxes.
-void DrawMirrorStatus(int bar_top) {
+// The status panel's fixed texts in colour 5; sets the four value boxes.
+void DrawStatusLabels(int bar_top) {
   const MirrorState& m = Mirror;
   setcolor(5);
   setwritemode(COPY_PUT);
   SmallAt(96, bar_top - 69,
           "STATUS:   concave mirror, focal length = " + IntField(m.MirrorFocal, 5) +
               "      radius = " + IntField(m.MirrorRadius, 5));
-
   ObjectDistanceBox = LabelWithBox(112, bar_top - 48, "Object distance = ");
-  OutSmall(IntField(m.ObjectDistance, 3).c_str());
   ImageDistanceBox = LabelWithBox(ScreenW / 2, bar_top - 48, "Image distance = ");
-  OutSmall(IntField(Round(m.ImageDistance), 3).c_str());
   ObjectSizeBox = LabelWithBox(112, bar_top - 31, "Object size = ");
-  OutSmall(IntField(m.ObjectHeight, 3).c_str());
   ImageSizeBox = LabelWithBox(ScreenW / 2 + 80, bar_top - 31, "Image size = ");
-  OutSmall(IntField(m.ImageHeight, 3).c_str());
-
-  moveto(112, bar_top - 14);
-  MagnificationBox = HitBox{static_cast<int16_t>(gety()), static_cast<int16_t>(getx()),
-                            static_cast<int16_t>(gety() + 13), MaxX};
-  OutSmall(ImageSentence().c_str());
 }
 
-// The values after a move: colour 1, one character wider than at first.
-void UpdateMirrorStatus() {
+// The four values in the current colour, each right-aligned in `width`
+// characters at its box's top-left.
+void DrawStatusValues(int width) {
   const MirrorState& m = Mirror;
-  setcolor(1);
-  setwritemode(COPY_PUT);
   const struct {
     const HitBox* box;
     long value;
@@ -187,10 +173,31 @@ void UpdateMirrorStatus() {
                 {&ImageDistanceBox, Round(m.ImageDistance)},
                 {&ObjectSizeBox, m.ObjectHeight},
                 {&ImageSizeBox, m.ImageHeight}};
-  for (const auto& v : values) {
-    ClearBox(*v.box);
-    SmallAt(v.box->Left, v.box->Top, IntField(v.value, 4));
-  }
+  for (const auto& v : values) SmallAt(v.box->Left, v.box->Top, IntField(v.value, width));
+}
+
+// The whole status panel, in colour 5, with its value boxes.
+void DrawMirrorStatus(int bar_top) {
+  DrawStatusLabels(bar_top);
+  DrawStatusValues(3);
+  moveto(112, bar_top - 14);
+  MagnificationBox = HitBox{static_cast<int16_t>(gety()), static_cast<int16_t>(getx()),
+                            static_cast<int16_t>(gety() + 13), MaxX};
+  OutSmall(ImageSentence().c_str());
+}
+
+// The values after a move: colour 1, one character wider than at first.
+// The value boxes are 18 pixels high on a 17-pixel line step, so clearing
+// one takes the top row off the line below (the dot of the "i" of "Image
+// size"); the fixed texts are therefore drawn again after the clears.
+void UpdateMirrorStatus(int bar_top) {
+  ClearBox(ObjectDistanceBox);
+  ClearBox(ImageDistanceBox);
+  ClearBox(ObjectSizeBox);
+  ClearBox(ImageSizeBox);
+  DrawStatusLabels(bar_top);
+  setcolor(1);
+  DrawStatusValues(4);
   const std::string sentence = ImageSentence();
   ClearBox(MagnificationBox);
   SmallAt(MagnificationBox.Left, MagnificationBox.Top, sentence);
@@ -207,11 +214,30 @@ void DrawFocalMarks() {
   setlinestyle(SOLID_LINE, 0, 1);
 }
 
+// The fixed picture over the rays: the marks and the axis in colour 1, then
+// the mirror, drawn with a radius of 300, flatter than R (only its vertex
+// lies at MirrorX).
+void DrawMirrorFixed() {
+  const MirrorState& m = Mirror;
+  setcolor(1);
+  DrawFocalMarks();
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(0, m.MirrorAxisY, ScreenW, m.MirrorAxisY);
+  setcolor(3);
+  setlinestyle(DOTTED_LINE, 0, 3);
+  arc(m.MirrorX - 300, m.MirrorAxisY, 0, 25, 300);
+  arc(m.MirrorX - 300, m.MirrorAxisY, 335, 0, 300);
+}
+
+// The bottom bar with its three buttons in Buttons[1..3].
+void DrawMirrorBar() { ButtonBar3("< Move Left", "> Move Right", "Q  Quit"); }
+
 // Rays and both arrows in the current colours: the rays in `ray_colour`, the
 // arrows in `arrow_colour`.
 void DrawMoving(int ray_colour, int arrow_colour) {
   setcolor(ray_colour);
   UpdateMirrorRays();
+  if (ray_colour != 0) DrawMirrorFixed();
   setcolor(arrow_colour);
   DrawObjectArrow();
   DrawImageArrow();
@@ -219,13 +245,20 @@ void DrawMoving(int ray_colour, int arrow_colour) {
 
 // One step of the object: "1" farther from the mirror, "2" nearer. A step
 // beyond either end stops there with a beep and discards waiting input.
-void MoveObject(uint8_t direction) {
+void MoveObject(uint8_t direction, int bar_top) {
   MirrorState& m = Mirror;
   CmdKey = '#';
   // Erasing in colour 0 also whitens whatever the old rays and arrows
-  // crossed (axis, mirror, marks, and near f the status labels and the bar);
-  // only what moves is drawn again.
+  // crossed: the axis, the mirror and the marks (drawn again over the new
+  // rays), the bar and, near f, the status labels (drawn again before the
+  // new arrows and after them). A move thus leaves the screen as the set-up
+  // would draw it for the new distance, but for the two labels and the
+  // status values' colour and width. The bar's labels move the text cursor
+  // on; it is kept where it was.
   DrawMoving(0, 0);
+  const int16_t text_y = TextY;
+  DrawMirrorBar();
+  TextY = text_y;
   const int farthest = m.MirrorX - 10;
   int u = m.ObjectDistance;
   if (direction == '1') {
@@ -247,7 +280,7 @@ void MoveObject(uint8_t direction) {
   }
   m.ObjectDistance = static_cast<int16_t>(u);
   DrawMoving(4, 5);
-  UpdateMirrorStatus();
+  UpdateMirrorStatus(bar_top);
 }
 
 }  // namespace
@@ -263,7 +296,7 @@ void ConcaveMirrorTopic() {
   moveto(22, TextY);
   OutBold("Concave Mirror Experiment", 2);
 
-  ButtonBar3("< Move Left", "> Move Right", "Q  Quit");
+  DrawMirrorBar();
   const int bar_top = Buttons[1].Top;
   const int m1 = (Buttons[1].Right + Buttons[2].Left) / 2;
   const int m2 = (Buttons[2].Right + Buttons[3].Left) / 2;
@@ -280,18 +313,7 @@ void ConcaveMirrorTopic() {
   ObjectLabelBox = HitBox{static_cast<int16_t>(label_y), static_cast<int16_t>(label_x),
                           static_cast<int16_t>(label_y + 14), static_cast<int16_t>(getx())};
   SmallAt(ImageLabelX(), ImageLabelY(), "Image");
-  DrawFocalMarks();
-
-  setcolor(1);
-  setlinestyle(SOLID_LINE, 0, 1);
-  line(0, m.MirrorAxisY, ScreenW, m.MirrorAxisY);
-
-  // The mirror is drawn with a radius of 300, flatter than R; only its
-  // vertex lies at MirrorX.
-  setcolor(3);
-  setlinestyle(DOTTED_LINE, 0, 3);
-  arc(m.MirrorX - 300, m.MirrorAxisY, 0, 25, 300);
-  arc(m.MirrorX - 300, m.MirrorAxisY, 335, 0, 300);
+  DrawMirrorFixed();
 
   setcolor(5);
   DrawObjectArrow();
@@ -324,7 +346,7 @@ void ConcaveMirrorTopic() {
       default:
         break;
     }
-    if (CmdKey == '1' || CmdKey == '2') MoveObject(CmdKey);
+    if (CmdKey == '1' || CmdKey == '2') MoveObject(CmdKey, bar_top);
     if (CmdKey == ' ') CmdKey = '#';
   }
   KeypadDigits = true;

@@ -124,6 +124,20 @@ void DrawSnellRays(const SnellRays& r) {
   linerel(Round(r.x0 * r.s2), Round(r.x0 * std::cos(r.t2)));
 }
 
+// The boundary and the normal, in copy mode, colour 15, thickness 2. At
+// theta 1 = 90 the rays lie on the boundary and at 0 on the normal, where
+// XOR would cancel them (the boundary turned white, the ray unseen, the
+// normal broken): both lines are drawn again after every drawing of the
+// rays, so they always show whole and a ray along them shows as them.
+// Leaves copy mode set.
+void DrawSnellLines(const SnellRays& r) {
+  setwritemode(COPY_PUT);
+  setcolor(15);
+  setlinestyle(SOLID_LINE, 0, 2);
+  line(0, r.y0, MaxX, r.y0);
+  line(r.x0, r.y0 - r.x0 / 2, r.x0, r.y0 - r.x0 / 2 + r.x0);
+}
+
 // The five control buttons beside the rays; fills Buttons[1..5].
 void SnellButtons(int y0) {
   settextstyle(SMALL_FONT, HORIZ_DIR, 6);
@@ -201,12 +215,9 @@ void SnellExperiment(RefractionState& st) {
   setcolor(15);
   setwritemode(XOR_PUT);
   DrawSnellRays(r);
-  setwritemode(COPY_PUT);
 
-  // The normal, once.
-  setcolor(15);
-  setlinestyle(SOLID_LINE, 0, 2);
-  line(r.x0, r.y0 - r.x0 / 2, r.x0, r.y0 - r.x0 / 2 + r.x0);
+  // The normal, and the boundary again, over the rays.
+  DrawSnellLines(r);
 
   FlushInput();
   KeypadDigits = true;
@@ -270,9 +281,12 @@ void SnellExperiment(RefractionState& st) {
         setcolor(15);
         setwritemode(XOR_PUT);
         DrawSnellRays(r);
+        DrawSnellLines(r);
         RefractAngle(r, st.AngleIn, st.IndexIn, st.IndexOut);
+        setcolor(15);
+        setwritemode(XOR_PUT);
         DrawSnellRays(r);
-        setwritemode(COPY_PUT);
+        DrawSnellLines(r);
         r.angle = st.AngleIn;
         r.index = st.IndexOut;
         SnellReadout(st, r);
@@ -393,12 +407,14 @@ void CriticalSweep(RefractionState& st) {
 void CriticalExample() {
   PageTitle("Total Internal Reflection");
   MarkupLineWider("CRITICAL ANGLE:  sin (\xE9|2 )  =  n|1 / n|2.");
-  MarkupLineWider("Example:  Let n|1 =1.0 (air) and n|2 = 1.33 (water).");
+  // The example works with the sweep's index of water, 1.333: with 1.33 the
+  // angle would be 48.75 degrees, not the 48.6 shown.
+  MarkupLineWider("Example:  Let n|1 =1.0 (air) and n|2 = 1.333 (water).");
   MarkupLineWide("If the angle in air is 90~o, then the angle in water is");
   moveto(24, TextY);
   MarkupLineWide("\xE9|2 = sin~-~1(n|1 sin \xE9|1/ n|2)");
   moveto(24, TextY);
-  MarkupLineWide("   = sin~-~1(1.0*sin90 /1.33) = 48.6~o.");
+  MarkupLineWide("   = sin~-~1(1.0*sin90 /1.333) = 48.6~o.");
   TextLine("Any ray that comes from the water toward the surface with the air");
   TextLine("is totally reflected back into the water if its angle of incidence");
   TextLine("is greater than this critical angle.");

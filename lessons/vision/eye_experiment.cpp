@@ -286,8 +286,11 @@ void DrawEyeLegend(int stripBottom) {
   for (int k = 1; k <= 5; ++k)
     ButtonFrame(Buttons[k].Left, Buttons[k].Top, Buttons[k].Right, Buttons[k].Bottom);
   setcolor(ButtonTextColor);
+  // Each label is centred on the width it is drawn with: bold text is a
+  // pixel wider per character than its textwidth, and centring on that left
+  // every label right of centre, "N More Nearsighted" touching its frame.
   for (int k = 1; k <= 5; ++k) {
-    moveto(Buttons[k].Left + (w - textwidth(kLabels[k])) / 2, Buttons[k].Top + s / 2);
+    moveto(Buttons[k].Left + (w - BoldWidth(kLabels[k])) / 2, Buttons[k].Top + s / 2);
     TextLine(kLabels[k]);
   }
 }

@@ -122,8 +122,11 @@ void DrawSlitControls() {
 
 // The two incoming waves, in phase, left of the barrier.
 void DrawIncomingWaves() {
-  ClearBox(UpperBand);
-  ClearBox(LowerBand);
+  // A two-pixel stroke that rises into the band's last column puts its
+  // second pixel one column further right, so each band is cleared one
+  // column wider than it is: no pixel of an old wave stays behind.
+  ClearBox(Box(UpperBand.Top, UpperBand.Left, UpperBand.Bottom, UpperBand.Right + 1));
+  ClearBox(Box(LowerBand.Top, LowerBand.Left, LowerBand.Bottom, LowerBand.Right + 1));
   int y_lower = (LowerBand.Top + LowerBand.Bottom) / 2;
   int y_upper = (UpperBand.Top + UpperBand.Bottom) / 2;
   int amplitude = LowerBand.Bottom - y_lower - 1;

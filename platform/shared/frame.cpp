@@ -2,6 +2,7 @@
 #include "platform/shared/frame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/screen.h"
@@ -26,6 +27,75 @@ bool ChangedBox(const uint8_t* now, const uint8_t* before, Box* box) {
   return true;
 }
 
+namespace {
+
+// Colours of the 256 pairs of palette entries, first entry in the low four
+// bits, as the eight bytes of two window pixels, for writing screen pixels
+// two at a time at scale 1.
+struct PairTable {
+  uint64_t pair[256];
+  explicit PairTable(const uint32_t colours[16]) {
+    for (int i = 0; i < 256; ++i) {
+      const uint32_t two[2] = {colours[i & 15], colours[i >> 4]};
+      std::memcpy(&pair[i], two, 8);
+    }
+  }
+};
+
+// Writes screen pixels src[sx0..sx1], all of each, as `scale` window pixels
+// each from out[0] on; fast paths for scales 1 to 3.
+void ScaleRowWhole(const uint8_t* src, int sx0, int sx1, const uint32_t colours[16], const PairTable* pairs,
+                   int scale, uint32_t* out) {
+  switch (scale) {
+    case 1: {
+      // Eight pixels a step, in stores of four.
+      int sx = sx0;
+      for (; sx + 7 <= sx1; sx += 8, out += 8) {
+        uint64_t quad[4];
+        if constexpr (std::endian::native == std::endian::little) {
+          // Byte k of `joined` (k even) is pixel k with pixel k + 1 above it: a pair's index.
+          uint64_t word;
+          std::memcpy(&word, src + sx, 8);
+          const uint64_t nibbles = word & 0x0F0F0F0F0F0F0F0Full;
+          const uint64_t joined = nibbles | (nibbles >> 4);
+          for (int k = 0; k < 4; ++k) quad[k] = pairs->pair[(joined >> (16 * k)) & 0xFF];
+        } else {
+          for (int k = 0; k < 4; ++k) quad[k] = pairs->pair[(src[sx + 2 * k] & 15u) | ((src[sx + 2 * k + 1] & 15u) << 4)];
+        }
+        std::memcpy(out, quad, 32);
+      }
+      for (; sx <= sx1; ++sx) *out++ = colours[src[sx] & 15];
+      return;
+    }
+    case 2: {
+      int sx = sx0;
+      for (; sx + 3 <= sx1; sx += 4, out += 8) {
+        uint32_t eight[8];
+        for (int k = 0; k < 4; ++k) eight[2 * k] = eight[2 * k + 1] = colours[src[sx + k] & 15];
+        std::memcpy(out, eight, 32);
+      }
+      for (; sx <= sx1; ++sx, out += 2) out[0] = out[1] = colours[src[sx] & 15];
+      return;
+    }
+    case 3:
+      for (int sx = sx0; sx <= sx1; ++sx, out += 3) {
+        const uint32_t c = colours[src[sx] & 15];
+        out[0] = c;
+        out[1] = c;
+        out[2] = c;
+      }
+      return;
+    default:
+      for (int sx = sx0; sx <= sx1; ++sx, out += scale) {
+        const uint32_t c = colours[src[sx] & 15];
+        for (int k = 0; k < scale; ++k) out[k] = c;
+      }
+      return;
+  }
+}
+
+}  // namespace
+
 Box ScaleInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box, int scale, int left,
               int top, uint32_t* dst, int dst_w, int dst_h, int dst_pitch) {
   // The box in destination pixels, cut to the destination.
@@ -37,16 +107,26 @@ Box ScaleInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box,
   auto row_at = [&](int y) {
     return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + static_cast<size_t>(y) * dst_pitch);
   };
+  // The screen columns in the box; the first and the last may be cut by the
+  // destination's edges, the ones between are written whole.
+  const int sx_first = (x0 - left) / scale, sx_last = (x1 - 1 - left) / scale;
+  const bool first_cut = left + sx_first * scale < x0, last_cut = left + (sx_last + 1) * scale > x1;
+  const int whole0 = sx_first + (first_cut ? 1 : 0), whole1 = sx_last - (last_cut ? 1 : 0);
+  const PairTable pairs(colours);
   int y = y0;
   while (y < y1) {
     const int sy = (y - top) / scale;
     const uint8_t* src = pixels + sy * kScreenWidth;
     uint32_t* out = row_at(y);
-    for (int sx = (x0 - left) / scale, end = (x1 - 1 - left) / scale; sx <= end; ++sx) {
+    // The part of screen pixel sx that lies in [x0, x1).
+    auto part = [&](int sx) {
       const uint32_t c = colours[src[sx] & 15];
       const int a = std::max(x0, left + sx * scale), b = std::min(x1, left + (sx + 1) * scale);
       for (int x = a; x < b; ++x) out[x] = c;
-    }
+    };
+    if (first_cut) part(sx_first);
+    if (whole0 <= whole1) ScaleRowWhole(src, whole0, whole1, colours, &pairs, scale, out + left + whole0 * scale);
+    if (last_cut && !(first_cut && sx_last == sx_first)) part(sx_last);
     // The other rows of the same screen row are copies of it.
     const int last = std::min(top + (sy + 1) * scale, y1);
     for (int copy = y + 1; copy < last; ++copy) {

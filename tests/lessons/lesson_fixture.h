@@ -37,6 +37,25 @@ inline Input Ext(int scan) { return {Input::kExt, scan}; }
 inline Input Click(int x, int y, int button = 1) { return {Input::kClick, button, x, y}; }
 inline std::vector<Input> Repeat(char c, int n) { return std::vector<Input>(n, Char(c)); }
 
+// A button held at pixel (x, y) from t for ms: the press, an auto-repeat
+// 250 ms after it and then every 50 ms while held, the release at t + ms,
+// as the replay runner's `hold` gives them.
+inline void HeadlessHoldAt(int64_t t, int button, int x, int y, int64_t ms) {
+  HeadlessAt(t, [button, x, y] {
+    QueuePointerMove(x, y);
+    QueuePointerButton(button, true);
+  });
+  for (int64_t r = t + 250; r < t + ms; r += 50) HeadlessAt(r, [] { QueuePointerRepeat(); });
+  HeadlessAt(t + ms, [button] { QueuePointerButton(button, false); });
+}
+
+// Presses a hold of ms gives: the press and each auto-repeat.
+inline int HoldPresses(int64_t ms) {
+  int n = 1;
+  for (int64_t r = 250; r < ms; r += 50) ++n;
+  return n;
+}
+
 // Puts one input on the timeline at time t.
 inline void Schedule(int64_t t, const Input& in) {
   switch (in.kind) {

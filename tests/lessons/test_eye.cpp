@@ -146,7 +146,8 @@ TEST_F(EyeTest, StartsAsTheNormalEye) {
                            "N More Nearsighted", "Y  Younger Eye", "O  Older Eye", "Q  Quit", "EYE"})
     EXPECT_NE(page.find(part), std::string::npos) << part;
 
-  // The legend: five boxes under the strip at the right edge, labels centred.
+  // The legend: five boxes under the strip at the right edge, labels centred
+  // on the width they are drawn with (a bold pixel more per character).
   settextstyle(BodyFont, HORIZ_DIR, BodySize);
   const int w = textwidth("F   More Farsighted") + 33;
   const char* labels[] = {"F More Farsighted", "N More Nearsighted", "Y  Younger Eye",
@@ -158,7 +159,7 @@ TEST_F(EyeTest, StartsAsTheNormalEye) {
     EXPECT_EQ(b.Bottom, b.Top + 28);
     EXPECT_EQ(b.Right, 632);
     EXPECT_EQ(b.Left, 632 - w);
-    const int x = b.Left + (w - textwidth(labels[k - 1])) / 2;
+    const int x = b.Left + (w - BoldWidth(labels[k - 1])) / 2;
     EXPECT_EQ(Drawn([&](const TextRecord& r) { return r.y == b.Top + 7 && r.x >= x && r.x < b.Right; }),
               labels[k - 1]);
   }

@@ -399,9 +399,9 @@ TEST_F(Refraction, EqualIndicesKeepTheRayStraightUpToTheBoundary) {
   EXPECT_EQ(one.back(), 90);
   EXPECT_EQ(two.back(), 90);
   EXPECT_EQ(straight_line, (std::vector<int>{1, 1, 1}));
-  // The boundary line is black; the grazing ray drawn over it in XOR clears it.
+  // The boundary line is black, and stays black under the grazing ray.
   EXPECT_EQ(boundary_before, std::vector<int>{15});
-  EXPECT_EQ(boundary_at_90, std::vector<int>{0});
+  EXPECT_EQ(boundary_at_90, std::vector<int>{15});
 }
 
 TEST_F(Refraction, InitialRaysOfTheIntroductionAndTheExperiment) {

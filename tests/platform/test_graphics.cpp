@@ -542,6 +542,59 @@ TEST_F(Graphics, FloodFillSeedsThatFillNothingOrEverything) {
   EXPECT_TRUE(std::all_of(p, p + kW * kH, [](uint8_t v) { return v == 2; }));
 }
 
+// Random walls of the border colour, dense enough to make narrow passages,
+// pockets and overhangs on either side of each run: the fill must take
+// exactly the 4-connected area of the seed, found here by a plain search,
+// and paint it in the pattern, even a pattern that paints the border colour.
+TEST_F(Graphics, FloodFillTakesExactlyTheAreaReachableFromTheSeed) {
+  constexpr uint8_t kPattern[8] = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0xFF};
+  uint32_t state = 12345;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return state >> 8;
+  };
+  for (int density : {15, 30, 38}) {
+    SCOPED_TRACE("walls " + std::to_string(density) + "%");
+    uint8_t* p = ScreenPixelsMutable();
+    for (int i = 0; i < kW * kH; ++i) {
+      p[i] = static_cast<uint8_t>(next() % 100 < static_cast<uint32_t>(density) ? 4 : next() % 4);
+    }
+    const Screen before = Snapshot();
+    const int sx = 320, sy = 240;
+    p[sy * kW + sx] = 1;
+    // The reference: a plain search of the area.
+    std::vector<uint8_t> in(kW * kH, 0);
+    std::vector<int> todo = {sy * kW + sx};
+    in[sy * kW + sx] = 1;
+    while (!todo.empty()) {
+      const int i = todo.back();
+      todo.pop_back();
+      const int x = i % kW, y = i / kW;
+      const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& n : around) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= kW || n[1] >= kH) continue;
+        const int j = n[1] * kW + n[0];
+        if (in[j] || p[j] == 4) continue;
+        in[j] = 1;
+        todo.push_back(j);
+      }
+    }
+    setfillpattern(kPattern, 4);  // paints the border colour itself
+    floodfill(sx, sy, 4);
+    int wrong = 0, area = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const int i = y * kW + x;
+        const int want = in[i] ? ((kPattern[y & 7] & (0x80 >> (x & 7))) ? 4 : 0) : (i == sy * kW + sx ? 1 : before[i]);
+        area += in[i];
+        wrong += ScreenPixels()[i] != want;
+      }
+    }
+    EXPECT_GT(area, 50);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // ---- bars and filled ellipses ----
 
 TEST_F(Graphics, BarFillsItsRectangleFromAnyCornersWithoutOutline) {

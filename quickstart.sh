@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   hershey-fonts-data console-setup-linux
   xvfb xauth xdotool x11-utils imagemagick libxtst-dev
+  desktop-file-utils appstream dpkg-dev man-db
 )
 
 # The browser edition's tools, each by the command it brings: the compiler,

@@ -13,6 +13,8 @@
 #include <random>
 
 #include "platform/desktop/input.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/desktop/session.h"
 #include "platform/shared/pacing.h"
 #include "platform/desktop/speaker.h"
 #include "platform/desktop/timer.h"
@@ -25,15 +27,34 @@ bool g_first_frame = false;
 bool g_answer_at_once = false;  // the frame that answers a key need not wait for the display's rate
 int64_t g_changes_at_poll = -1;  // VideoChanges() at the previous poll
 
+// The program's own time, counted as the replay runner's virtual clock
+// counts it: a pause of n ms adds n, an empty poll 1; drawing adds nothing.
+// Recordings and playback run on it, so that a recorded session reaches the
+// program at the very points of its run in the runner and in playback.
+int64_t g_program_ms = 0;
+// Input taken during the current wait reaches the program when the wait
+// ends: on that clock, at its end.
+int64_t g_input_ms = 0;
+
 // Drains the window's events; true when input was queued for the program.
-bool Pump(int64_t now) {
+// Without `take_input` (a pause of no time, in which the runner's clock
+// cannot place any input) the events wait for the next wait.
+bool Pump(int64_t now, bool take_input) {
   const int keys = KeysWaiting();
   bool queued = false;
-  if (VideoAvailable()) {
+  if (VideoAvailable() && take_input) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) queued = InputEvent(event, now) || queued;
+    while (SDL_PollEvent(&event)) {
+      // F12 and, while a script plays, the real input are the front end's own.
+      if (ScreenshotKey(event, now) || PlayFilter(event, now)) continue;
+      queued = InputEvent(event, now) || queued;
+    }
   }
-  queued = InputTick(now) || queued;
+  if (take_input) {
+    queued = InputTick(now) || queued;
+    queued = PlayTick(now, g_input_ms) || queued;
+  }
+  TitleTick(now);
   for (int n = InputTakePointerEvents(); n > 0; --n) g_pacer.ChargePointerEvent();
   if (KeysWaiting() > keys) {
     g_pacer.KeyCame();
@@ -61,13 +82,9 @@ void ReadKeyFromTerminal() {
   }
 }
 
-void Wait(WaitKind kind, int ms) {
-  if (kind == WaitKind::kTextKey) {
-    ReadKeyFromTerminal();
-    return;
-  }
+void WaitFor(WaitKind kind, int ms, bool take_input) {
   int64_t now = NowUs();
-  bool queued = Pump(now);
+  bool queued = Pump(now, take_input);
   int64_t until;
   if (kind == WaitKind::kPause) {
     until = g_pacer.PauseUntil(now, ms);
@@ -87,9 +104,22 @@ void Wait(WaitKind kind, int ms) {
       return;
     }
     if (now >= until) return;
-    SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue()}), VideoAvailable());
-    queued = Pump(NowUs());
+    SleepUntilUs(std::min({until, VideoNextFrameDue(), InputNextDue(), PlayNextDue(), TitleNextDue()}),
+                 VideoAvailable());
+    queued = Pump(NowUs(), take_input);
   }
+}
+
+void Wait(WaitKind kind, int ms) {
+  if (kind == WaitKind::kTextKey) {
+    ReadKeyFromTerminal();
+    return;
+  }
+  const int64_t span = kind == WaitKind::kPause ? std::max(ms, 0) : 1;
+  g_input_ms = g_program_ms + span;
+  WaitFor(kind, ms, span > 0);
+  // Not reached when the window is closed: the program stops within the wait.
+  g_program_ms += span;
 }
 
 DisplayProbe Probe() { return VideoProbe(); }
@@ -104,10 +134,10 @@ void TextLine(const char* text) {
 
 bool Terminal() { return isatty(0) != 0; }
 
-uint32_t ClockSeed() {
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  return static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32) ^ std::random_device{}();
-}
+bool g_seed_chosen = false;
+uint32_t g_seed = 0;
+
+uint32_t ClockSeed() { return DesktopSeed(); }
 
 FrontEnd Make() {
   FrontEnd fe;
@@ -127,6 +157,23 @@ FrontEnd Make() {
 }
 
 }  // namespace
+
+int64_t DesktopProgramMs() { return g_program_ms; }
+
+int64_t DesktopInputMs() { return g_input_ms; }
+
+uint32_t DesktopSeed() {
+  if (!g_seed_chosen) {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    DesktopSetSeed(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32) ^ std::random_device{}());
+  }
+  return g_seed;
+}
+
+void DesktopSetSeed(uint32_t seed) {
+  g_seed = seed;
+  g_seed_chosen = true;
+}
 
 const FrontEnd& DesktopFrontEnd() {
   static const FrontEnd fe = Make();

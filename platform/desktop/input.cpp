@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/shared/keymap.h"
+#include "platform/desktop/session.h"
 #include "platform/desktop/video.h"
 #include "platform/frontend.h"
 
@@ -46,6 +47,7 @@ Input g;
 
 void Count(const PointerEvent& ev) {
   if (ev.kind != kPointerNone) ++g.pointer_events;
+  RecordPointer(ev);
 }
 
 // The latest position the program has been or will be told of.
@@ -141,12 +143,18 @@ bool Key(const SDL_KeyboardEvent& e) {
   // An extended key goes in whole or not at all.
   if (k.count == 0 || KeysWaiting() + k.count > kKeyBufferSize) return false;
   for (int i = 0; i < k.count; ++i) QueueKey(k.bytes[i]);
+  RecordKeys(k.bytes, k.count);
   return true;
 }
 
 bool Text(const char* text) {
   bool queued = false;
-  for (char c : TextToCp437(text)) queued = QueueKey(static_cast<uint8_t>(c)) || queued;
+  for (char c : TextToCp437(text)) {
+    const uint8_t byte = static_cast<uint8_t>(c);
+    if (!QueueKey(byte)) continue;
+    RecordKeys(&byte, 1);
+    queued = true;
+  }
   return queued;
 }
 

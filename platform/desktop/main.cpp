@@ -2,7 +2,14 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/options.h"
+#include "platform/desktop/session.h"
+#include "platform/desktop/video.h"
 #include "platform/frontend.h"
 
 // Under LeakSanitizer: the window library opens a D-Bus connection whose
@@ -11,7 +18,47 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
-int main() {
+namespace {
+
+// Reads the command line and gets recording or playback ready, all before
+// any window opens. Returns -1 to go on, else the exit code to end with.
+int Prepare(int argc, char** argv) {
+  DesktopOptions options;
+  std::string error;
+  if (!ParseDesktopArgs(std::vector<std::string>(argv + (argc > 0), argv + argc), &options, &error)) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), kDesktopUsage);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(kDesktopHelp, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs("lumaris " LUMARIS_VERSION "\n", stdout);
+    return 0;
+  }
+  VideoSetWindowOptions(options.scale, options.fullscreen);
+  if (!options.play.empty()) {
+    bool has_seed = false;
+    uint32_t seed = 0;
+    if (!PlayLoad(options.play, &has_seed, &seed, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+    // The seed of the recording, so that the quiz shuffles its answers as then.
+    if (has_seed) DesktopSetSeed(seed);
+  }
+  if (!options.record.empty() && !RecordOpen(options.record, DesktopSeed(), &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (int code = Prepare(argc, argv); code >= 0) return code;
   SDL_SetMainReady();
   UseFrontEnd(&DesktopFrontEnd());
   int code = 0;
@@ -23,6 +70,7 @@ int main() {
     stopped = true;
     code = 0;
   }
+  RecordFinish(!stopped, code);
   DesktopShutdown(!stopped);
   return code;
 }

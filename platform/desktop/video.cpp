@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -39,6 +40,9 @@ struct Video {
   int64_t changes = 0;
   bool want_cursor = true;
   int cursor_applied = -1;  // -1 unknown, else 0 hidden, 1 shown
+  int scale = 0;            // asked for on the command line; 0 = fit the desktop
+  bool fullscreen = false;
+  std::string title = "LUMARIS DEMO";
 };
 
 Video g;
@@ -103,8 +107,16 @@ void Probe() {
   }
   int win_w, win_h;
   StartSize(area.w, area.h, &win_w, &win_h);
-  g.window = SDL_CreateWindow("LUMARIS DEMO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w, win_h,
-                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // --scale N, unless its window would not fit the desktop: then, as
+  // without it, the start size that fits.
+  if (g.scale > 0 && kScreenWidth * g.scale < win_w) {
+    win_w = kScreenWidth * g.scale;
+    win_h = kScreenHeight * g.scale;
+  }
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (g.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  g.window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w, win_h,
+                              flags);
   if (!g.window) return Refuse();
   SDL_SetWindowMinimumSize(g.window, kMinWindowW, kMinWindowH);
   if (!SDL_GetWindowSurface(g.window)) return Refuse();
@@ -195,6 +207,17 @@ void Draw(bool full) {
 }
 
 }  // namespace
+
+void VideoSetWindowOptions(int scale, bool fullscreen) {
+  g.scale = scale;
+  g.fullscreen = fullscreen;
+}
+
+void VideoSetTitle(const std::string& title) {
+  if (title == g.title) return;
+  g.title = title;
+  if (g.window) SDL_SetWindowTitle(g.window, g.title.c_str());
+}
 
 DisplayProbe VideoProbe() {
   if (!g.probed) {

@@ -3,9 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/frontend.h"
 
+// How the window opens: each screen pixel as `scale` x `scale` window
+// pixels, or the largest scale that fits the desktop when that is smaller
+// or `scale` is 0; full screen from the start. Before VideoProbe.
+void VideoSetWindowOptions(int scale, bool fullscreen);
+// The window's title (kept for a window not yet made).
+void VideoSetTitle(const std::string& title);
 // Looks for a display and prepares a hidden window on it (once; later calls
 // give the same answer).
 DisplayProbe VideoProbe();

@@ -30,7 +30,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: lumaris-replay [--trace FILE] [--seed N] [--no-pointer] [--display vga|ega|none]\n"
     "                      [--graph-error N] [--register-fail] [--wav FILE]\n"
-    "                      [--shot-at-end FILE] [--max-seconds S] SCRIPT\n";
+    "                      [--shot-at-end FILE] [--max-seconds S] SCRIPT\n"
+    "       lumaris-replay --help | --version\n";
 
 // ---- the run ----
 
@@ -386,6 +387,8 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
     uint64_t number = 0;
     if (name == "--help" || name == "-h") {
       if (!flag(&o->help)) return false;
+    } else if (name == "--version") {
+      if (!flag(&o->version)) return false;
     } else if (name == "--no-pointer") {
       if (!flag(&o->no_pointer)) return false;
     } else if (name == "--register-fail") {
@@ -423,7 +426,7 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       return false;
     }
   }
-  if (!have_script && !o->help) {
+  if (!have_script && !o->help && !o->version) {
     *error = "lumaris-replay: no SCRIPT given (lumaris-replay [OPTIONS] SCRIPT)";
     return false;
   }
@@ -439,6 +442,10 @@ int ReplayMain(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs("lumaris-replay " LUMARIS_VERSION "\n", stdout);
     return 0;
   }
   // A reader that goes away (a trace into `| head`) is a failed write, not
@@ -496,7 +503,10 @@ int ReplayMain(int argc, char** argv) {
   headless.graph_error = options.graph_error;
   headless.register_fail = options.register_fail;
   headless.pointer = !options.no_pointer;
-  headless.seed = options.has_seed ? options.seed : std::random_device{}();
+  // --seed first; else the seed a recording names in its header; else the clock.
+  headless.seed = options.has_seed  ? options.seed
+                  : g_script.has_seed ? g_script.seed
+                                      : std::random_device{}();
   headless.stop_when_done = true;
   headless.keep_records = false;
   HeadlessStart(headless);

@@ -21,6 +21,7 @@ struct ReplayOptions {
   bool register_fail = false;
   int max_seconds = 60;
   bool help = false;
+  bool version = false;
 };
 
 // Reads the command-line arguments (without the program name). False, with

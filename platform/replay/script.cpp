@@ -221,6 +221,25 @@ std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* 
   return std::nullopt;
 }
 
+// A comment line "# seed N" (blanks between the words, N from 0 to
+// 4294967295): the seed a recording was made with. Any other comment is
+// only a comment.
+bool SeedComment(std::string_view line, uint32_t* seed) {
+  std::vector<Word> words;
+  if (SplitWords(line, 4, &words) || words.size() != 3) return false;
+  if (words[0].quoted || words[0].text != "#" || words[1].quoted || words[1].text != "seed") return false;
+  const std::string& digits = words[2].text;
+  if (words[2].quoted || digits.empty() || digits.size() > 10) return false;
+  uint64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value > UINT32_MAX) return false;
+  *seed = static_cast<uint32_t>(value);
+  return true;
+}
+
 }  // namespace
 
 std::string KeyBytes(std::string_view word) {
@@ -234,6 +253,17 @@ std::string KeyBytes(std::string_view word) {
       return std::string{'\0', static_cast<char>(k.code)};
     }
   }
+  return {};
+}
+
+std::string KeyWord(std::string_view bytes) {
+  const bool extended = bytes.size() == 2 && bytes[0] == '\0';
+  if (!extended && bytes.size() != 1) return {};
+  const uint8_t code = static_cast<uint8_t>(bytes.back());
+  for (const KeyName& k : kKeyNames) {
+    if (k.extended == extended && k.code == code) return k.name;
+  }
+  if (!extended && IsPrintable(code)) return std::string(1, static_cast<char>(code));
   return {};
 }
 
@@ -281,7 +311,11 @@ Script ParseScript(std::string_view text, std::string_view name) {
   for (size_t pos = 0; pos < text.size();) {
     ++line_no;
     std::string_view line = next_line(&pos);
-    if (skipped(line)) continue;
+    if (skipped(line)) {
+      // The seed of a recording stands among the comments before the first command.
+      if (script.lines.empty() && !script.has_seed) script.has_seed = SeedComment(line, &script.seed);
+      continue;
+    }
     for (unsigned char ch : line) {
       if ((ch < 0x20 && ch != '\t') || ch == 0x7F) return fail(line_no, "control character in line");
     }

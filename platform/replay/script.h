@@ -39,6 +39,8 @@ struct ScriptLine {
 struct Script {
   std::vector<ScriptLine> lines;
   int64_t end = 0;    // due time of a line after the last: the run ends here
+  bool has_seed = false;  // a `# seed N` comment came before the first command
+  uint32_t seed = 0;
   std::string error;  // "NAME:LINE: what is wrong"; empty when the script is good
   std::unique_ptr<char[]> strings;  // every line's `arg`; a Script moves, never copies
 };
@@ -61,3 +63,6 @@ Script ParseScript(std::string_view text, std::string_view name);
 // The bytes a key name or single character puts in the keyboard buffer;
 // empty when `word` names no key.
 std::string KeyBytes(std::string_view word);
+// The other way round: the word of a `key` line for one keystroke's bytes
+// (one character, or 0 and a scan code); empty when no word gives them.
+std::string KeyWord(std::string_view bytes);

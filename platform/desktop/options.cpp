@@ -1,0 +1,117 @@
+// The desktop program's command line: window options, recording and playback.
+#include "platform/desktop/options.h"
+
+const char* const kDesktopUsage =
+    "usage: lumaris [--fullscreen] [--scale N] [--record FILE | --play FILE]\n"
+    "       lumaris --help | --version\n";
+
+const char* const kDesktopHelp =
+    "usage: lumaris [--fullscreen] [--scale N] [--record FILE | --play FILE]\n"
+    "       lumaris --help | --version\n"
+    "\n"
+    "An interactive optics tutorial in a window.\n"
+    "\n"
+    "  --fullscreen    start in full screen (Alt+Enter switches)\n"
+    "  --scale N       show each screen pixel as N x N window pixels (1 to 16),\n"
+    "                  at most the largest scale that fits the desktop (the\n"
+    "                  scale without this option)\n"
+    "  --record FILE   write the session to FILE as a replay script\n"
+    "  --play FILE     play a replay script in the window; hold Escape for a\n"
+    "                  second to stop it\n"
+    "  --help          show this help and exit\n"
+    "  --version       show the version and exit\n"
+    "\n"
+    "F12 saves the screen as lumaris-NNNN.png in the pictures folder.\n"
+    "lumaris-replay FILE runs a recorded session without a window.\n";
+
+namespace {
+
+// A value as an error message shows it: control bytes as \xNN, so that the
+// message stays on its one line.
+std::string Printable(const std::string& word) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : word) {
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// A whole number from 1 to kMaxScale, plain decimal digits.
+bool ParseScale(const std::string& text, int* scale) {
+  if (text.empty() || text.size() > 2) return false;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 1 || value > kMaxScale) return false;
+  *scale = value;
+  return true;
+}
+
+}  // namespace
+
+bool ParseDesktopArgs(const std::vector<std::string>& args, DesktopOptions* o, std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.empty() || arg[0] != '-' || arg == "-") {
+      *error = "lumaris: unexpected argument '" + Printable(arg) + "'";
+      return false;
+    }
+    std::string name = arg, value;
+    bool inline_value = false;
+    if (size_t eq = arg.find('='); eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      inline_value = true;
+    }
+    const bool takes_value = name == "--scale" || name == "--record" || name == "--play";
+    const bool flag = name == "--help" || name == "--version" || name == "--fullscreen";
+    if (!takes_value && !flag) {
+      *error = "lumaris: unknown option '" + Printable(name) + "'";
+      return false;
+    }
+    if (flag && inline_value) {
+      *error = "lumaris: " + name + " takes no value";
+      return false;
+    }
+    if (takes_value && !inline_value) {
+      if (i + 1 >= args.size()) {
+        *error = "lumaris: " + name + " needs a value";
+        return false;
+      }
+      value = args[++i];
+    }
+    if (name == "--help") {
+      o->help = true;
+    } else if (name == "--version") {
+      o->version = true;
+    } else if (name == "--fullscreen") {
+      o->fullscreen = true;
+    } else if (name == "--scale") {
+      if (!ParseScale(value, &o->scale)) {
+        *error = "lumaris: --scale: a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
+                 Printable(value) + "'";
+        return false;
+      }
+    } else {
+      if (value.empty()) {
+        *error = "lumaris: " + name + ": a file name, not ''";
+        return false;
+      }
+      (name == "--record" ? o->record : o->play) = value;
+    }
+  }
+  if (!o->record.empty() && !o->play.empty()) {
+    *error = "lumaris: --record and --play cannot be used together";
+    return false;
+  }
+  return true;
+}

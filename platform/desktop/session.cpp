@@ -1,0 +1,463 @@
+// Recording and playback of sessions as replay scripts.
+//
+// A recording holds what the program was given, when: each keystroke and
+// each pointer event, with `wait` lines between them in the program's own
+// milliseconds, the replay runner's virtual clock (pauses and empty polls;
+// see DesktopProgramMs). The runner, and playback in the window, hand each
+// line over at the same point of the program's run as the window did, so
+// they go through the same screens, animations and sounds. Only the
+// auto-repeats of a hold come at the runner's times (250 ms, then every
+// 50 ms), as many as the window gave.
+#include "platform/desktop/session.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/input.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/frontend.h"
+#include "platform/replay/script.h"
+
+namespace {
+
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+constexpr const char* kTitle = "LUMARIS DEMO";
+constexpr const char* kPlayTitle = "LUMARIS DEMO (playing: hold Escape to stop)";
+constexpr int64_t kStopHoldUs = 1000000;  // Escape held this long stops a playback
+
+const char* ButtonWord(int button) { return button == 2 ? "right" : "left"; }
+
+// ---- recording ----
+
+struct Press {
+  bool open = false;  // a button went down and has not come up
+  int button = 0;
+  int x = 0, y = 0;
+  int64_t t = 0;  // ms
+  int repeats = 0;
+};
+
+struct Recording {
+  std::FILE* file = nullptr;
+  bool failed = false;
+  int64_t clock = 0;  // ms at which the next line is due when no wait comes first
+  int held = 0;       // buttons down (bit 0 left, bit 1 right)
+  // What the holds so far have added to the script's time: a hold lasts as
+  // long in the script as its auto-repeats need, and what follows keeps its
+  // distance from the release.
+  int64_t shift = 0;
+  Press press;
+};
+
+Recording g_rec;
+
+// When, on the program's clock, the input being recorded reaches it.
+int64_t InputMs() { return DesktopInputMs(); }
+
+void Write(const std::string& text) {
+  if (!g_rec.file || g_rec.failed) return;
+  if (std::fputs(text.c_str(), g_rec.file) < 0 || std::fflush(g_rec.file) != 0) {
+    g_rec.failed = true;
+    std::fprintf(stderr, "lumaris: the recording cannot be written any more: %s\n", std::strerror(errno));
+  }
+}
+
+// A line for input at `t` ms on the program's clock, after a wait from the
+// due time of the line before.
+void Line(int64_t t, const std::string& line) {
+  t += g_rec.shift;
+  if (t > g_rec.clock) {
+    Write("wait " + std::to_string(t - g_rec.clock) + "\n");
+    g_rec.clock = t;
+  }
+  Write(line + "\n");
+}
+
+// A press whose end is not yet known becomes a plain `press` line: the
+// pointer moved, a key came, or another button went down while it was held.
+void PressAsItIs() {
+  if (!g_rec.press.open) return;
+  g_rec.press.open = false;
+  Line(g_rec.press.t, std::string("press ") + ButtonWord(g_rec.press.button));
+  if (g_rec.press.repeats > 0) {
+    Write("# (" + std::to_string(g_rec.press.repeats) + " auto-repeats before this line are not in the script)\n");
+  }
+}
+
+// The press came up `t`: a click, or a hold whose length gives the replay
+// the same number of auto-repeats as the window gave (they come 250 ms
+// after the press, then every 50 ms, strictly before the release).
+void PressEnded(int64_t t) {
+  const Press p = g_rec.press;
+  g_rec.press.open = false;
+  const int64_t held = t - p.t;
+  const std::string where = std::string(ButtonWord(p.button)) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+  if (p.repeats == 0 && held < kRepeatDelay) {
+    Line(p.t, "click " + where);
+    return;
+  }
+  int64_t ms = std::min(held, kRepeatDelay);
+  if (p.repeats > 0) {
+    const int64_t last = kRepeatDelay + kRepeatEvery * (p.repeats - 1);  // the last repeat's time
+    ms = std::clamp(held, last + 1, last + kRepeatEvery);
+  }
+  Line(p.t, "hold " + where + " " + std::to_string(ms));
+  g_rec.clock = p.t + g_rec.shift + ms;
+  g_rec.shift += ms - held;
+}
+
+// ---- playback ----
+
+enum class ActKind { kKeys, kMove, kButton, kHold };
+
+struct Act {
+  int64_t t = 0;  // ms
+  int order = 0;  // ties go in the order the lines came
+  ActKind kind = ActKind::kKeys;
+  std::string keys;
+  int button = 0;
+  bool down = false;
+  int x = 0, y = 0;
+  int64_t ms = 0;  // kHold: how long
+};
+
+// A hold in the window is a held button as the window gives it: its
+// auto-repeats and its release come on the real clock (250 ms, then every
+// 50 ms, strictly before the release), so that it lasts what it lasted when
+// it was recorded. What follows it keeps its distance from the release.
+struct PlayedHold {
+  bool on = false;
+  int button = 0;
+  int64_t next_repeat_us = 0, release_us = 0;
+  int64_t end = 0;  // the script's time at the release
+};
+
+struct Playback {
+  bool playing = false;
+  std::vector<Act> acts;
+  size_t next = 0;
+  int64_t offset = 0;  // the script's time less the program's (what holds added)
+  PlayedHold hold;
+  int64_t escape_since = -1;  // us; -1 when Escape is not held
+  bool swallow_escape = false;  // the Escape that stopped a playback, until it comes up
+};
+
+Playback g_play;
+
+void AddActs(const Script& script) {
+  int order = 0;
+  auto add = [&](int64_t t, ActKind kind) -> Act& {
+    Act a;
+    a.t = t;
+    a.order = order++;
+    a.kind = kind;
+    g_play.acts.push_back(std::move(a));
+    return g_play.acts.back();
+  };
+  auto move = [&](int64_t t, int x, int y) {
+    Act& a = add(t, ActKind::kMove);
+    a.x = x;
+    a.y = y;
+  };
+  auto button = [&](int64_t t, int b, bool down) {
+    Act& a = add(t, ActKind::kButton);
+    a.button = b;
+    a.down = down;
+  };
+  for (const ScriptLine& line : script.lines) {
+    switch (line.command) {
+      case ScriptCommand::kKey:
+        add(line.due, ActKind::kKeys).keys = std::string(line.arg);
+        break;
+      case ScriptCommand::kMove:
+        move(line.due, line.x, line.y);
+        break;
+      case ScriptCommand::kPress:
+      case ScriptCommand::kRelease:
+        button(line.due, line.button, line.command == ScriptCommand::kPress);
+        break;
+      case ScriptCommand::kClick:
+        move(line.due, line.x, line.y);
+        button(line.due, line.button, true);
+        button(line.due, line.button, false);
+        break;
+      case ScriptCommand::kHold: {
+        move(line.due, line.x, line.y);
+        Act& a = add(line.due, ActKind::kHold);
+        a.button = line.button;
+        a.ms = line.ms;
+        break;
+      }
+      case ScriptCommand::kWait:
+        break;
+      // A script from elsewhere must not write files where it likes (F12
+      // takes screenshots in the window), and the window has no exit status
+      // to check: those lines are the runner's.
+      default:
+        break;
+    }
+  }
+  std::stable_sort(g_play.acts.begin(), g_play.acts.end(),
+                   [](const Act& a, const Act& b) { return a.t != b.t ? a.t < b.t : a.order < b.order; });
+}
+
+void StopPlayback() {
+  if (!g_play.playing) return;
+  g_play.playing = false;
+  g_play.hold.on = false;
+  // A button the script holds down must not stay down.
+  const int held = PointerButtonsHeld();
+  if (held & 1) QueuePointerButton(1, false);
+  if (held & 2) QueuePointerButton(2, false);
+  TitleSetBase(kTitle);
+}
+
+bool CarryOut(const Act& a) {
+  switch (a.kind) {
+    case ActKind::kKeys: {
+      bool queued = false;
+      for (unsigned char c : a.keys) queued = QueueKey(c) || queued;
+      return queued;
+    }
+    case ActKind::kMove: {
+      const bool queued = QueuePointerMove(a.x, a.y).kind != kPointerNone;
+      // The system pointer follows, so that the class sees where it goes.
+      int x, y;
+      PointerPosition(&x, &y);
+      InputWarpPointer(x, y);
+      return queued;
+    }
+    case ActKind::kButton:
+      return QueuePointerButton(a.button, a.down).kind != kPointerNone;
+    case ActKind::kHold:
+      break;  // StartHold
+  }
+  return false;
+}
+
+bool StartHold(const Act& a, int64_t now_us) {
+  PlayedHold& h = g_play.hold;
+  h.on = true;
+  h.button = a.button;
+  h.next_repeat_us = now_us + kRepeatDelay * 1000;
+  h.release_us = now_us + a.ms * 1000;
+  h.end = a.t + a.ms;
+  return QueuePointerButton(a.button, true).kind != kPointerNone;
+}
+
+// The held button's repeats and release due by `now_us`.
+bool TickHold(int64_t now_us, int64_t program_ms) {
+  PlayedHold& h = g_play.hold;
+  bool queued = false;
+  while (h.next_repeat_us <= now_us && h.next_repeat_us < h.release_us) {
+    queued = QueuePointerRepeat().kind != kPointerNone || queued;
+    h.next_repeat_us += kRepeatEvery * 1000;
+  }
+  if (now_us >= h.release_us) {
+    h.on = false;
+    queued = QueuePointerButton(h.button, false).kind != kPointerNone || queued;
+    g_play.offset = std::max(g_play.offset, h.end - program_ms);
+  }
+  return queued;
+}
+
+}  // namespace
+
+bool RecordOpen(const std::string& path, uint32_t seed, std::string* error) {
+  g_rec.file = std::fopen(path.c_str(), "w");
+  if (!g_rec.file) {
+    *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
+    return false;
+  }
+  Write("# Lumaris " LUMARIS_VERSION ": a session recorded by lumaris --record\n");
+  Write("# seed " + std::to_string(seed) + "\n");
+  Write("# Play it in the window with lumaris --play FILE, or headless with lumaris-replay FILE.\n");
+  if (g_rec.failed) {
+    *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
+    std::fclose(g_rec.file);
+    g_rec.file = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void RecordKeys(const uint8_t* bytes, int count) {
+  if (!g_rec.file) return;
+  PressAsItIs();
+  const int64_t t = InputMs();
+  for (int i = 0; i < count; ++i) {
+    const int n = bytes[i] == 0 && i + 1 < count ? 2 : 1;
+    const std::string word = KeyWord(std::string(reinterpret_cast<const char*>(bytes + i), n));
+    if (word.empty()) {
+      // A character the script language has no word for (a Greek letter).
+      Line(t, "# (a key the script cannot name: code " + std::to_string(bytes[i + n - 1]) + ")");
+    } else {
+      Line(t, "key " + word);
+    }
+    i += n - 1;
+  }
+}
+
+void RecordPointer(const PointerEvent& ev) {
+  if (!g_rec.file) return;
+  const int64_t t = InputMs();
+  int x, y;
+  PointerPosition(&x, &y);
+  Press& p = g_rec.press;
+  switch (ev.kind) {
+    case kPointerMove:
+      PressAsItIs();
+      Line(t, "move " + std::to_string(x) + " " + std::to_string(y));
+      break;
+    case kPointerDown: {
+      const int button = (ev.buttons & ~g_rec.held) & 2 ? 2 : 1;
+      g_rec.held = ev.buttons;
+      if (p.open || ev.buttons != (button == 2 ? 2 : 1)) {
+        PressAsItIs();
+        Line(t, std::string("press ") + ButtonWord(button));
+      } else {
+        p = Press{true, button, x, y, t, 0};
+      }
+      break;
+    }
+    case kPointerRepeat:
+      if (p.open) ++p.repeats;
+      break;
+    case kPointerUp: {
+      // The button that came up is the one no longer among those held.
+      const int gone = (g_rec.held & ~ev.buttons) & 2 ? 2 : 1;
+      g_rec.held = ev.buttons;
+      if (p.open && p.button == gone) {
+        PressEnded(t);
+      } else {
+        PressAsItIs();
+        Line(t, std::string("release ") + ButtonWord(gone));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void RecordFinish(bool ended, int code) {
+  if (!g_rec.file) return;
+  PressAsItIs();
+  // Up to where the program stands: the runner stops it there too (or sees it end).
+  const int64_t t = DesktopProgramMs() + g_rec.shift;
+  if (t > g_rec.clock) Write("wait " + std::to_string(t - g_rec.clock) + "\n");
+  if (ended) Write("expect-exit " + std::to_string(code) + "\n");
+  if (std::fclose(g_rec.file) != 0 && !g_rec.failed) {
+    std::fprintf(stderr, "lumaris: the recording cannot be written: %s\n", std::strerror(errno));
+  }
+  g_rec.file = nullptr;
+}
+
+bool PlayLoad(const std::string& path, bool* has_seed, uint32_t* seed, std::string* error) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    *error = path + ": cannot read: " + std::strerror(errno);
+    return false;
+  }
+  std::string text;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() <= kMaxScriptBytes) text.append(buffer, n);
+  const bool bad = std::ferror(f) != 0;
+  const int read_errno = errno;
+  std::fclose(f);
+  if (bad) {
+    *error = path + ": cannot read: " + std::strerror(read_errno);
+    return false;
+  }
+  if (text.size() > kMaxScriptBytes) {
+    *error = path + ": the script is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    return false;
+  }
+  const Script script = ParseScript(text, path);
+  if (!script.error.empty()) {
+    *error = script.error;
+    return false;
+  }
+  *has_seed = script.has_seed;
+  *seed = script.seed;
+  AddActs(script);
+  g_play.playing = true;
+  TitleSetBase(kPlayTitle);
+  return true;
+}
+
+bool Playing() { return g_play.playing; }
+
+bool PlayFilter(const SDL_Event& event, int64_t now_us) {
+  const bool escape = (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+                      event.key.keysym.scancode == SDL_SCANCODE_ESCAPE;
+  if (g_play.swallow_escape && escape) {
+    if (event.type == SDL_KEYUP) g_play.swallow_escape = false;
+    return true;
+  }
+  if (!g_play.playing) return false;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (escape && !event.key.repeat) g_play.escape_since = now_us;
+      // Alt+Enter (full screen) is the window's own and still works.
+      return !(event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT));
+    case SDL_KEYUP:
+      if (escape) g_play.escape_since = -1;
+      return true;
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return true;
+    case SDL_WINDOWEVENT:
+      // Losing the focus lets the real buttons go; the script's stay as it says.
+      return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    default:
+      return false;
+  }
+}
+
+bool PlayTick(int64_t now_us, int64_t program_ms) {
+  if (!g_play.playing) return false;
+  if (g_play.escape_since >= 0 && now_us - g_play.escape_since >= kStopHoldUs) {
+    g_play.escape_since = -1;
+    g_play.swallow_escape = true;  // its key repeats must not reach the program
+    StopPlayback();
+    return true;
+  }
+  bool queued = false;
+  if (g_play.hold.on) {
+    queued = TickHold(now_us, program_ms);
+    // Nothing else is due before the release.
+    if (g_play.hold.on) return queued;
+  }
+  while (g_play.next < g_play.acts.size() && g_play.acts[g_play.next].t <= program_ms + g_play.offset) {
+    const Act& a = g_play.acts[g_play.next++];
+    if (a.kind == ActKind::kHold) {
+      queued = StartHold(a, now_us) || queued;
+      break;
+    }
+    queued = CarryOut(a) || queued;
+  }
+  // Once the last line has been carried out, the real keyboard and mouse take over.
+  if (g_play.next >= g_play.acts.size() && !g_play.hold.on) StopPlayback();
+  return queued;
+}
+
+int64_t PlayNextDue() {
+  // The lines come with the program's own waits; Escape and holds run on the real clock.
+  if (!g_play.playing) return kNever;
+  int64_t due = g_play.escape_since >= 0 ? g_play.escape_since + kStopHoldUs : kNever;
+  const PlayedHold& h = g_play.hold;
+  if (h.on) due = std::min({due, h.release_us, h.next_repeat_us < h.release_us ? h.next_repeat_us : kNever});
+  return due;
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what landed there:
+# the installed runner runs a script, the desktop entry and the AppStream
+# metainfo validate, the man pages render; then builds the Debian package
+# and checks its fields and files.
+#   install_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+tmp=$(mktemp -d /tmp/lumaris-install-XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/usr" >/dev/null
+p=$tmp/usr
+id=org.lumaris.Lumaris
+files=(
+  bin/lumaris bin/lumaris-replay
+  share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+  share/man/man6/lumaris.6.gz share/man/man1/lumaris-replay.1.gz
+  share/doc/lumaris/README.md share/doc/lumaris/replay.md
+)
+for size in 32 64 128 256; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+for f in "${files[@]}"; do [ -s "$p/$f" ] || fail "$f was not installed"; done
+[ -x "$p/bin/lumaris" ] && [ -x "$p/bin/lumaris-replay" ] || fail "the programs are not executable"
+
+# Each icon is a PNG of its size (width and height from the IHDR chunk).
+for size in 32 64 128 256; do
+  f=$p/share/icons/hicolor/${size}x${size}/apps/$id.png
+  dims=$(od -An -tu1 -j16 -N8 "$f" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$dims" = "${size}x${size}" ] || fail "icon $size is $dims"
+done
+
+# The installed runner: its version, and a short script to its end.
+[ "$("$p/bin/lumaris-replay" --version)" = "lumaris-replay $version" ] || fail "installed lumaris-replay --version"
+[ "$("$p/bin/lumaris" --version)" = "lumaris $version" ] || fail "installed lumaris --version"
+printf 'wait 600\nkey 1\nwait 400\nkey Escape\nwait 400\nkey Escape\nwait 400\nexpect-exit 0\n' >"$tmp/walk.txt"
+"$p/bin/lumaris-replay" --shot-at-end "$tmp/end.png" "$tmp/walk.txt" || fail "the installed runner failed the walk"
+[ -s "$tmp/end.png" ] || fail "no shot from the installed runner"
+
+desktop-file-validate "$p/share/applications/$id.desktop" | grep -v '^[^:]*: hint:' && fail "desktop-file-validate"
+grep -qx 'Categories=Education;Science;Physics;' "$p/share/applications/$id.desktop" || fail "categories"
+grep -qx 'Keywords=optics;physics;lens;refraction;' "$p/share/applications/$id.desktop" || fail "keywords"
+appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" >"$tmp/as.txt" 2>&1 || { cat "$tmp/as.txt"; fail "appstreamcli validate"; }
+for page in man6/lumaris.6.gz man1/lumaris-replay.1.gz; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$p/share/man/$page" >"$tmp/page.txt" 2>"$tmp/warn.txt"
+  [ ! -s "$tmp/warn.txt" ] || { cat "$tmp/warn.txt"; fail "$page renders with warnings"; }
+  grep -q "SYNOPSIS" "$tmp/page.txt" || fail "$page has no synopsis"
+done
+
+# The Debian package.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pkg" >"$tmp/cpack.txt" 2>&1 || { cat "$tmp/cpack.txt"; fail "cpack"; }
+debs=("$tmp"/pkg/lumaris_"$version"_*.deb)
+[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "no lumaris_${version}_ARCH.deb"
+deb=${debs[0]}
+info=$(dpkg-deb --info "$deb")
+for field in "Package: lumaris" "Version: $version" "Section: education" "Architecture: $(dpkg --print-architecture)"; do
+  grep -q "^ $field\$" <<<"$info" || fail "dpkg-deb --info lacks '$field'"
+done
+depends=$(grep '^ Depends:' <<<"$info") || fail "no Depends"
+for lib in libsdl2-2.0-0 libpng16-16 libc6; do grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"; done
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for f in "${files[@]}"; do grep -qx "./usr/$f" <<<"$contents" || fail "the package lacks /usr/$f"; done
+# Installed by dpkg into a scratch root (its own empty package database; the
+# libraries it depends on are not in there), what the package holds runs;
+# removed, it leaves nothing behind.
+root=$tmp/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-not-root --force-depends -i "$deb" >"$tmp/dpkg.txt" 2>&1 || { cat "$tmp/dpkg.txt"; fail "dpkg -i"; }
+[ "$("$root/usr/bin/lumaris-replay" --version)" = "lumaris-replay $version" ] || fail "packaged lumaris-replay"
+dpkg --root="$root" --force-not-root -r lumaris >"$tmp/dpkg.txt" 2>&1 || { cat "$tmp/dpkg.txt"; fail "dpkg -r"; }
+left=$(find "$root" -mindepth 1 -not -path "$root/var" -not -path "$root/var/lib" -not -path "$root/var/lib/dpkg*")
+[ -z "$left" ] || fail "removing the package left: $left"
+echo "installed and packaged: $deb"

@@ -82,7 +82,7 @@ build_web() {
       export EM_CACHE="$PWD/build-web/emcache" EM_FROZEN_CACHE=
     fi
   fi
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DLUMARIS_FONTCONV="$PWD/build/bin/lumaris_fontconv" >/dev/null
   cmake --build build-web -j "$(jobs)"
 }

@@ -15,13 +15,15 @@ PACKAGES=(
 )
 
 # The browser edition's tools, each by the command it brings: the compiler,
-# the browser its test runs in, and node with npm for that test's driver.
+# the browser its test runs in, node with npm for that test's driver, and
+# python3 for the local web server of `web`.
 # (Looked for by command, as a node from elsewhere brings its own npm.)
 WEB_TOOLS=(
   emcc:emscripten
   chromium:chromium
   node:nodejs
   npm:npm
+  python3:python3
 )
 
 as_root() {

@@ -137,7 +137,24 @@ void RandomizeFromClock() {
 
 int RandomBelow(int n) {
   if (n <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, n - 1)(g_random);
+  // The standard library's distributions are free to differ from one
+  // library to the next; this one is spelt out, so that a seed gives the
+  // same numbers on every build (the browser's library and the desktop's).
+  // It is the nearly division-free method that GCC's library uses for a
+  // 32-bit generator, so the desktop's numbers stay as they were: the high
+  // half of draw x n, with the few low halves that would favour some
+  // results thrown away.
+  const uint32_t range = static_cast<uint32_t>(n);
+  uint64_t product = uint64_t{static_cast<uint32_t>(g_random())} * range;
+  uint32_t low = static_cast<uint32_t>(product);
+  if (low < range) {
+    const uint32_t threshold = (0u - range) % range;
+    while (low < threshold) {
+      product = uint64_t{static_cast<uint32_t>(g_random())} * range;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<int>(product >> 32);
 }
 
 // ---- pointer driver ----

@@ -34,7 +34,7 @@ int Scaled(int units, int milli) {
 const StrokeGlyph& Glyph(int font, unsigned char c) {
   const StrokeGlyph& g = kStrokeGlyphs[font - 1][c];
   // A code the font has no glyph for draws nothing and advances like a blank.
-  return g.present ? g : kStrokeGlyphs[font - 1][' '];
+  return g.present ? g : kStrokeGlyphs[font - 1][static_cast<unsigned char>(' ')];
 }
 
 // The stroked cell reaches down by the font's drop, so glyphs stay inside it.

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "platform/shared/keymap.h"
@@ -29,8 +28,6 @@ static_assert(SDL_SCANCODE_RETURN == hid::kEnter && SDL_SCANCODE_ESCAPE == hid::
 
 namespace {
 
-constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
-
 // The last warp that kept the pointer within the program's rows: asked for
 // with the pointer at `from`, to `to` (window coordinates).
 struct KeptWarp {
@@ -43,7 +40,7 @@ struct Input {
   bool move_waiting = false;  // a move held back until kMoveEveryUs has passed
   int move_x = 0, move_y = 0;
   int64_t last_move = -kMoveEveryUs;
-  int64_t repeat_due = kNever;
+  PointerRepeat repeat;
   int pointer_events = 0;
 };
 
@@ -123,8 +120,8 @@ bool Button(const SDL_MouseButtonEvent& e, bool down, int64_t now) {
   bool queued = PointerAt(e.x, e.y, now, true);
   PointerEvent ev = QueuePointerButton(button, down);
   Count(ev);
-  if (down) g.repeat_due = now + kRepeatDelayUs;
-  if (PointerButtonsHeld() == 0) g.repeat_due = kNever;
+  if (down) g.repeat.Pressed(now);
+  if (PointerButtonsHeld() == 0) g.repeat.Released();
   return queued || ev.kind != kPointerNone;
 }
 
@@ -132,7 +129,7 @@ void ReleaseButtons() {
   const int held = PointerButtonsHeld();
   if (held & 1) Count(QueuePointerButton(1, false));
   if (held & 2) Count(QueuePointerButton(2, false));
-  g.repeat_due = kNever;
+  g.repeat.Released();
 }
 
 bool Key(const SDL_KeyboardEvent& e) {
@@ -211,19 +208,17 @@ bool InputTick(int64_t now_us) {
   bool queued = false;
   if (g.move_waiting && now_us - g.last_move >= kMoveEveryUs) queued = QueueWaitingMove(now_us);
   if (PointerButtonsHeld() == 0) {
-    g.repeat_due = kNever;
-  } else if (now_us >= g.repeat_due) {
+    g.repeat.Released();
+  } else if (g.repeat.Take(now_us)) {
     PointerEvent ev = QueuePointerRepeat();
     Count(ev);
     queued = queued || ev.kind != kPointerNone;
-    g.repeat_due += kRepeatEveryUs;
-    if (g.repeat_due <= now_us) g.repeat_due = now_us + kRepeatEveryUs;
   }
   return queued;
 }
 
 int64_t InputNextDue() {
-  int64_t due = g.repeat_due;
+  int64_t due = g.repeat.Due();
   if (g.move_waiting) due = std::min(due, g.last_move + kMoveEveryUs);
   return due;
 }

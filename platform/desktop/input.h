@@ -4,14 +4,9 @@
 
 #include <cstdint>
 
-union SDL_Event;
+#include "platform/shared/pointer_repeat.h"
 
-// Pointer auto-repeat while a button is held: the first repeat event after
-// this delay, then one every kRepeatEveryUs.
-inline constexpr int64_t kRepeatDelayUs = 250000;
-inline constexpr int64_t kRepeatEveryUs = 50000;
-// Pointer moves are queued at most this often; the last position counts.
-inline constexpr int64_t kMoveEveryUs = 10000;
+union SDL_Event;
 
 // Handles one window-system event at `now_us`; true when it queued input
 // for the program. Throws FrontEndStop when the window was closed.

@@ -49,6 +49,13 @@ uint8_t ToCp437(char32_t c) {
   return b >= 128 ? b : 0;
 }
 
+// How many characters a UTF-8 text holds (its bytes less the continuation bytes).
+int CodePoints(std::string_view utf8) {
+  int n = 0;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 }  // namespace
 
 KeyPress MapKeyPress(int usage, int modifiers) {
@@ -125,4 +132,51 @@ std::string TextToCp437(std::string_view utf8) {
     if (uint8_t b = ToCp437(c)) out.push_back(static_cast<char>(b));
   }
   return out;
+}
+
+int UsageOfDomCode(std::string_view code) {
+  struct Name {
+    std::string_view code;
+    int usage;
+  };
+  static constexpr Name kNames[] = {
+      {"Enter", hid::kEnter},         {"Escape", hid::kEscape},     {"Backspace", hid::kBackspace},
+      {"Tab", hid::kTab},             {"Insert", hid::kInsert},     {"Home", hid::kHome},
+      {"PageUp", hid::kPageUp},       {"Delete", hid::kDelete},     {"End", hid::kEnd},
+      {"PageDown", hid::kPageDown},   {"ArrowRight", hid::kRight},  {"ArrowLeft", hid::kLeft},
+      {"ArrowDown", hid::kDown},      {"ArrowUp", hid::kUp},        {"NumpadEnter", hid::kKeypadEnter},
+      {"Numpad0", hid::kKeypad0},     {"NumpadDecimal", hid::kKeypadPeriod},
+  };
+  for (const Name& n : kNames) {
+    if (n.code == code) return n.usage;
+  }
+  // "F1" to "F12" and "Numpad1" to "Numpad9".
+  if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') {
+    int n = 0;
+    for (char c : code.substr(1)) n = (c >= '0' && c <= '9') ? n * 10 + (c - '0') : -1000;
+    if (n >= 1 && n <= 12) return hid::kF1 + n - 1;
+  }
+  if (code.size() == 7 && code.substr(0, 6) == "Numpad" && code[6] >= '1' && code[6] <= '9') {
+    return hid::kKeypad1 + (code[6] - '1');
+  }
+  return 0;
+}
+
+KeyPress MapDomKey(std::string_view code, std::string_view key, int modifiers) {
+  const bool ctrl = (modifiers & kModCtrl) != 0, alt = (modifiers & kModAlt) != 0;
+  if ((modifiers & kModMeta) || (ctrl && !alt)) return KeyPress{};
+  // A named key ("Enter", "Home", "Dead", "Shift") has a name longer than
+  // one character; a typed character is exactly one.
+  const std::string typed = TextToCp437(key);
+  const bool one_character = CodePoints(key) == 1;
+  if (one_character) {
+    if (typed.empty()) return KeyPress{};
+    KeyPress k;
+    k.count = 1;
+    k.bytes[0] = static_cast<uint8_t>(typed[0]);
+    return k;
+  }
+  if (ctrl) return KeyPress{};
+  // The keypad typed no digit, so Num Lock is off for it.
+  return MapKeyPress(UsageOfDomCode(code), alt ? kModAlt : 0);
 }

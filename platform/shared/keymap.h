@@ -38,6 +38,7 @@ inline constexpr int kA = 4;
 inline constexpr int kModNumLock = 1;
 inline constexpr int kModAlt = 2;
 inline constexpr int kModCtrl = 4;
+inline constexpr int kModMeta = 8;
 
 struct KeyPress {
   int count = 0;           // bytes for the keyboard buffer: 0, 1, or 2 (0 and a scan code)
@@ -56,3 +57,17 @@ bool CopiesScreenText(char32_t key, int modifiers);
 // Typed text (UTF-8) as code page 437 bytes; a character code page 437 has
 // no place for is left out, and so are control characters.
 std::string TextToCp437(std::string_view utf8);
+
+// The USB HID usage of a browser's physical key name (KeyboardEvent.code:
+// "Enter", "ArrowUp", "Numpad7", ...), for the keys the mapping knows; 0 for
+// any other.
+int UsageOfDomCode(std::string_view code);
+
+// What a browser's key going down gives, from its physical name
+// (KeyboardEvent.code), its meaning (KeyboardEvent.key: the typed character,
+// or a name like "Enter" or "Home") and the modifiers kModAlt, kModCtrl and
+// kModMeta held. A typed character comes as its code page 437 byte (count 1);
+// named keys as MapKeyPress gives them, the keypad by what it types now (a
+// digit with Num Lock, a cursor key without). Ctrl and Meta combinations give
+// nothing: they belong to the browser (Ctrl with Alt is AltGr and types).
+KeyPress MapDomKey(std::string_view code, std::string_view key, int modifiers);

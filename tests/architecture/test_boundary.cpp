@@ -1,6 +1,7 @@
 // The program (shell, toolkit, menus, lessons) reaches the machine only
 // through the platform's graphics and console headers: no window library,
-// no files, no clock. The window library stays inside the desktop front end.
+// no files, no clock. The window library stays inside the desktop front end,
+// and the browser's (Emscripten's headers) inside the web front end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +72,26 @@ std::string CodeOnly(const std::string& text) {
   return out;
 }
 
+// The source without comments; string literals stay (an include names its
+// header in one).
+std::string CodeOnlyKeepingIncludes(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "//") == 0) {
+      while (i < text.size() && text[i] != '\n') ++i;
+      out += '\n';
+    } else if (text.compare(i, 2, "/*") == 0) {
+      i += 2;
+      while (i + 1 < text.size() && text.compare(i, 2, "*/") != 0) ++i;
+      ++i;
+      out += ' ';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST(Boundary, ProgramIncludesOnlyPlatformGraphicsAndConsole) {
@@ -134,10 +155,36 @@ TEST(Boundary, ProgramNamesNoFrontEndFileOrClockFacility) {
   }
 }
 
+// Whether `source` includes a header matching `header` (the start of its name).
+bool Includes(const std::string& source, const std::string& header) {
+  const std::regex include(R"(^\s*#\s*include\s*[<"])" + header, std::regex::multiline);
+  return std::regex_search(CodeOnlyKeepingIncludes(source), include);
+}
+
+const std::vector<std::string> kAllFolders = {"shell", "toolkit", "menus", "lessons", "platform", "tools", "tests",
+                                              "bench"};
+
+TEST(Boundary, IncludeDetectorSeesIncludesButNotComments) {
+  EXPECT_TRUE(Includes("#include <SDL.h>\n", "SDL"));
+  EXPECT_TRUE(Includes("int x;\n  #  include \"emscripten/html5.h\"\n", "emscripten"));
+  EXPECT_FALSE(Includes("// #include <emscripten.h>\n", "emscripten"));
+  EXPECT_FALSE(Includes("/* #include <SDL.h> */\n", "SDL"));
+  EXPECT_FALSE(Includes("#include <cstdint>  // not SDL\n", "SDL"));
+}
+
 TEST(Boundary, WindowLibraryStaysInTheDesktopFrontEnd) {
-  const std::regex sdl_include(R"(#\s*include\s*[<"]SDL)");
-  for (const auto& file : SourcesUnder({"shell", "toolkit", "menus", "lessons", "platform", "tools"})) {
+  for (const auto& file : SourcesUnder(kAllFolders)) {
     if (file.string().find("/platform/desktop/") != std::string::npos) continue;
-    EXPECT_FALSE(std::regex_search(ReadFile(file), sdl_include)) << file;
+    if (file.string().find("/tests/desktop/") != std::string::npos) continue;
+    if (file.string().find("/tests/architecture/") != std::string::npos) continue;
+    EXPECT_FALSE(Includes(ReadFile(file), "SDL")) << file;
+  }
+}
+
+TEST(Boundary, BrowserHeadersStayInTheWebFrontEnd) {
+  for (const auto& file : SourcesUnder(kAllFolders)) {
+    if (file.string().find("/platform/web/") != std::string::npos) continue;
+    if (file.string().find("/tests/architecture/") != std::string::npos) continue;
+    EXPECT_FALSE(Includes(ReadFile(file), "emscripten")) << file;
   }
 }

@@ -104,4 +104,68 @@ TEST(KeyMap, TypedTextBecomesCodePage437) {
   for (const Case& c : cases) EXPECT_EQ(TextToCp437(c.utf8), c.cp437) << c.utf8;
 }
 
+// A browser names the physical key (code) and what it means now (key).
+TEST(KeyMap, BrowserKeysByNameAndMeaning) {
+  struct Case {
+    const char* code;
+    const char* key;
+    int mods;
+    std::vector<int> bytes;
+    bool full_screen;
+  };
+  const Case cases[] = {
+      {"KeyA", "a", 0, {'a'}, false},
+      {"KeyA", "A", 0, {'A'}, false},
+      {"Digit4", "$", 0, {'$'}, false},
+      {"Space", " ", 0, {' '}, false},
+      {"Enter", "Enter", 0, {13}, false},
+      {"NumpadEnter", "Enter", 0, {13}, false},
+      {"Escape", "Escape", 0, {27}, false},
+      {"Backspace", "Backspace", 0, {8}, false},
+      {"Tab", "Tab", 0, {9}, false},
+      {"ArrowUp", "ArrowUp", 0, {0, 72}, false},
+      {"ArrowDown", "ArrowDown", 0, {0, 80}, false},
+      {"PageDown", "PageDown", 0, {0, 81}, false},
+      {"F1", "F1", 0, {0, 59}, false},
+      {"F10", "F10", 0, {0, 68}, false},
+      {"F12", "F12", 0, {}, false},
+      // The keypad: a digit with Num Lock, the cursor block without.
+      {"Numpad7", "7", 0, {'7'}, false},
+      {"Numpad7", "Home", 0, {0, 71}, false},
+      {"Numpad5", "Clear", 0, {0, 76}, false},
+      {"NumpadDecimal", "Delete", 0, {0, 83}, false},
+      {"Numpad0", "0", 0, {'0'}, false},
+      // Layouts: the character typed counts, wherever the key is.
+      {"KeyQ", "a", 0, {'a'}, false},
+      {"KeyM", "\xce\xbc", 0, {0xE6}, false},      // Greek mu
+      {"BracketLeft", "\xc3\xbc", 0, {0x81}, false},  // u umlaut
+      {"KeyE", "\xe2\x82\xac", 0, {}, false},      // the euro sign has no code page 437 place
+      {"BracketRight", "Dead", 0, {}, false},
+      {"ShiftLeft", "Shift", 0, {}, false},
+      // Combinations: Alt+Enter is full screen; Ctrl and Meta stay with the browser.
+      {"Enter", "Enter", kModAlt, {}, true},
+      {"KeyC", "c", kModCtrl, {}, false},
+      {"KeyR", "r", kModMeta, {}, false},
+      {"ArrowUp", "ArrowUp", kModCtrl, {}, false},
+      {"KeyQ", "@", kModCtrl | kModAlt, {'@'}, false},  // AltGr
+      {"KeyX", "x", kModAlt, {'x'}, false},
+  };
+  for (const Case& c : cases) {
+    const KeyPress k = MapDomKey(c.code, c.key, c.mods);
+    EXPECT_EQ(Bytes(k), c.bytes) << c.code << " " << c.key;
+    EXPECT_EQ(k.full_screen, c.full_screen) << c.code << " " << c.key;
+  }
+}
+
+TEST(KeyMap, BrowserCodeNamesToUsages) {
+  EXPECT_EQ(UsageOfDomCode("ArrowLeft"), hid::kLeft);
+  EXPECT_EQ(UsageOfDomCode("F1"), hid::kF1);
+  EXPECT_EQ(UsageOfDomCode("F11"), hid::kF11);
+  EXPECT_EQ(UsageOfDomCode("Numpad1"), hid::kKeypad1);
+  EXPECT_EQ(UsageOfDomCode("Numpad9"), hid::kKeypad9);
+  for (const char* unknown : {"", "F", "F0", "F13", "F1x", "Numpad", "NumpadAdd", "KeyA", "enter"}) {
+    EXPECT_EQ(UsageOfDomCode(unknown), 0) << unknown;
+  }
+}
+
 }  // namespace

@@ -153,4 +153,20 @@ TEST(HeadlessRecords, TextLinesGraphicsAndTheSeed) {
   EXPECT_TRUE(HeadlessTextLines().empty());
 }
 
+// The same seed gives the same numbers with every standard library (the
+// browser edition's and the desktop's): the Mersenne twister's outputs are
+// fixed by the language, and RandomBelow maps them by its own rule, the
+// high half of output x n.
+TEST(HeadlessRecords, RandomNumbersFollowTheGeneratorOnEveryBuild) {
+  HeadlessStart({.seed = 5489});  // the twister's own default seed
+  RandomizeFromClock();
+  // Its first two outputs are 3499211612 and 581869302.
+  EXPECT_EQ(RandomBelow(1000000), 814723);
+  EXPECT_EQ(RandomBelow(1000), 135);
+  // Below 1 there is only 0; no range at all gives 0 too.
+  EXPECT_EQ(RandomBelow(1), 0);
+  EXPECT_EQ(RandomBelow(0), 0);
+  EXPECT_EQ(RandomBelow(-3), 0);
+}
+
 }  // namespace

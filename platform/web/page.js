@@ -1,0 +1,196 @@
+// The page around the tutorial: the canvas it paints, the timers its waits
+// sleep on, the speaker, the seed, and the line that says it has ended.
+// The program (lumaris.js, loaded at the end) calls these through `Lumaris`; tests read
+// `Lumaris.tones`, `Lumaris.toneTimes`, `Lumaris.frames` and `Lumaris.exitCode`.
+'use strict';
+
+var Lumaris = (function () {
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const ended = document.getElementById('ended');
+  let image = null;
+
+  // ---- screen ----
+
+  // Puts the box (x, y, w, h) of the 640 x 480 RGBA pixels at `ptr` on the canvas.
+  function paint(heap, ptr, x, y, w, h) {
+    if (!image || image.data.buffer !== heap.buffer || image.data.byteOffset !== ptr) {
+      image = new ImageData(new Uint8ClampedArray(heap.buffer, ptr, 640 * 480 * 4), 640, 480);
+    }
+    context.putImageData(image, 0, 0, x, y, w, h);
+    api.frames++;
+  }
+
+  // The canvas's place and size on the stage, in CSS pixels. The place is
+  // a translation, not left and top: layout rounds those to 1/64 of a CSS
+  // pixel, which at ratios like 1.25 falls between device pixels and blurs
+  // the screen's edge.
+  // Sharp: every screen pixel a square of device pixels; otherwise the
+  // screen is shrunk to fit, smoothly.
+  function place(left, top, width, height, sharp) {
+    const s = canvas.style;
+    s.imageRendering = sharp ? 'pixelated' : 'auto';
+    s.transform = `translate(${left}px, ${top}px)`;
+    s.width = width + 'px';
+    s.height = height + 'px';
+  }
+
+  function showScreen(shown) {
+    canvas.hidden = !shown;
+  }
+
+  function cursor(visible) {
+    canvas.style.cursor = visible ? '' : 'none';
+  }
+
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  // A release outside the canvas, even outside the window, comes back to it.
+  canvas.addEventListener('pointerdown', (e) => {
+    try {
+      canvas.setPointerCapture(e.pointerId);
+    } catch (err) {
+      // The pointer may already be gone.
+    }
+  });
+
+  // ---- waits ----
+
+  // A wait of the program hands the browser its turn: on a timer of whole
+  // milliseconds, never shorter than asked (the program's pacing absorbs a
+  // late wake-up, while an early one would cost another turn), or, when it
+  // only yields, on a message, which comes at once; input ends either early.
+  const channel = new MessageChannel();
+  let wakeUp = null;
+  let timer = 0;
+  channel.port1.onmessage = () => wake();
+
+  function sleep(ms) {
+    return new Promise((resolve) => {
+      wakeUp = resolve;
+      if (ms > 0) {
+        timer = setTimeout(wake, Math.ceil(ms));
+      } else {
+        channel.port2.postMessage(0);
+      }
+    });
+  }
+
+  function wake() {
+    if (!wakeUp) return;
+    clearTimeout(timer);
+    const resolve = wakeUp;
+    wakeUp = null;
+    resolve();
+  }
+
+  // ---- speaker ----
+
+  // Square waves on the audio clock, kDelay behind the program, so that
+  // every tone lasts exactly as the program's clock says. The context
+  // starts at the first key or click (browsers allow sound only then) and
+  // suspends after a stretch of silence.
+  const kDelay = 0.04;     // s behind the program
+  const kLevel = 0.1;      // a moderate volume
+  const kSilence = 2000;   // ms of silence before the context suspends
+  const sound = { ctx: null, osc: null, gain: null, offset: 0, last: 0, hz: 0, idleTimer: 0 };
+
+  function startSound() {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!sound.ctx && AudioContext) {
+      try {
+        const ctx = new AudioContext();
+        const osc = ctx.createOscillator();
+        const gain = ctx.createGain();
+        osc.type = 'square';
+        gain.gain.value = 0;
+        osc.connect(gain).connect(ctx.destination);
+        osc.start();
+        Object.assign(sound, { ctx, osc, gain });
+      } catch (err) {
+        sound.ctx = null;  // no sound on this machine: the tutorial runs silent
+      }
+    }
+    if (sound.ctx && sound.ctx.state === 'suspended') sound.ctx.resume();
+  }
+  window.addEventListener('keydown', startSound, true);
+  window.addEventListener('pointerdown', startSound, true);
+  window.addEventListener('touchstart', startSound, true);
+
+  // The tone becomes hz (0: off) at `atMs` on the page's clock.
+  function tone(hz, atMs) {
+    api.tones.push(hz);
+    api.toneTimes.push(atMs);
+    const ctx = sound.ctx;
+    if (!ctx) return;
+    if (ctx.state === 'suspended') ctx.resume();
+    // Out of silence, with everything before played, the program's clock is
+    // tied to the audio clock afresh, kDelay ahead of what plays now.
+    if (sound.hz === 0 && ctx.currentTime >= sound.last) {
+      sound.offset = ctx.currentTime + kDelay - atMs / 1000;
+    }
+    const at = Math.max(atMs / 1000 + sound.offset, sound.last, ctx.currentTime);
+    if (hz > 0) {
+      // One oscillator throughout: a change of pitch goes on from the phase it reached.
+      sound.osc.frequency.setValueAtTime(hz, at);
+      sound.gain.gain.setValueAtTime(kLevel, at);
+    } else {
+      sound.gain.gain.setValueAtTime(0, at);
+    }
+    sound.last = at;
+    sound.hz = hz;
+    clearTimeout(sound.idleTimer);
+    if (hz === 0) {
+      const wait = kSilence + (at - ctx.currentTime) * 1000;
+      sound.idleTimer = setTimeout(() => {
+        if (sound.hz === 0 && ctx.state === 'running') ctx.suspend();
+      }, wait);
+    }
+  }
+
+  // ---- start and end ----
+
+  // ?seed=N: the random generator's seed, as the replay runner's --seed.
+  function seed() {
+    const given = new URLSearchParams(window.location.search).get('seed');
+    if (given !== null && /^\d+$/.test(given)) return Number(BigInt(given) % 4294967296n);
+    return Math.floor(Math.random() * 4294967296);
+  }
+
+  function textLine(text) {
+    const line = document.createElement('div');
+    line.textContent = text;
+    document.getElementById('text').appendChild(line);
+  }
+
+  function end(code) {
+    api.exitCode = code;
+    clearTimeout(sound.idleTimer);
+    if (sound.ctx) setTimeout(() => sound.ctx.suspend(), 500);
+    ended.hidden = false;
+    document.getElementById('again').focus();
+  }
+  document.getElementById('again').addEventListener('click', () => window.location.reload());
+
+  const api = {
+    paint, place, showScreen, cursor, sleep, wake, tone, seed, textLine,
+    ended: end,
+    tones: [],      // every tone change, in order (0: off)
+    toneTimes: [],  // when each happens on the program's clock, in ms
+    frames: 0,      // paints so far
+    exitCode: null, // set when the program has ended
+  };
+  return api;
+})();
+
+var Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+};
+
+// The program itself. Opened from disk, the page may not fetch lumaris.wasm,
+// so it takes the copy that carries its wasm inside.
+(function () {
+  const script = document.createElement('script');
+  script.src = window.location.protocol === 'file:' ? 'lumaris-offline.js' : 'lumaris.js';
+  document.body.appendChild(script);
+})();

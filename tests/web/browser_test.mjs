@@ -1,0 +1,465 @@
+// The browser edition in real headless Chromium, beside the replay runner.
+// The same walk through the tutorial (keys, clicks, a right click, a tap)
+// goes to the page and through lumaris-replay; on every screen that stands
+// still the canvas must equal the replay's screenshot pixel for pixel, the
+// tones must come in the same order, no page error may occur, and Quit must
+// end the program with the end line. Then the screen's pixels must be sharp
+// squares at device pixel ratios 1, 1.25 and 2, full screen must toggle, a
+// hidden tab must paint nothing, and the page must work opened straight
+// from disk.
+//
+// usage: node tests/web/browser_test.mjs REPLAY_EXE WEB_DIR [OUT_DIR]
+// (OUT_DIR receives the screenshots of any screen that differs.)
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { PNG } from 'pngjs';
+import { launchChromium, serveFolder } from './browser.mjs';
+
+const [replayExe, webDirArg, outArg] = process.argv.slice(2);
+if (!replayExe || !webDirArg) {
+  console.error('usage: browser_test.mjs REPLAY_EXE WEB_DIR [OUT_DIR]');
+  process.exit(2);
+}
+const webDir = path.resolve(webDirArg);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumaris-web-test-'));
+const out = path.resolve(outArg || work);
+fs.mkdirSync(out, { recursive: true });
+const kSeed = 4242;
+
+// The walk: a replay line each, the screenshot it ends on (null: the main
+// menu, which never stands still) and how long the screen may take to come.
+const kWalk = [
+  { line: 'key 1', shot: 'ray-optics' },
+  { line: 'click left 300 230', shot: 'basic-laws' },
+  { line: 'key 3', shot: 'refraction' },
+  { line: 'click left 200 470', shot: 'basic-laws-again' },  // the bar's left half: back
+  { line: 'click right 300 352', shot: 'refraction-again' },  // the right button chooses too
+  { line: 'key Right', shot: 'snell' },                       // an extended key: its click sounds
+  { line: 'key +', shot: 'snell-index-up' },
+  { line: 'key b', shot: 'snell-angle-up' },
+  { line: 'key PgDn', shot: 'snell-paged' },
+  { line: 'key Q', shot: 'sweep', settle: 12000 },            // the sweep's animation
+  { line: 'key Space', shot: 'example' },
+  { line: 'key Space', shot: 'quiz' },                         // answers shuffled by the seed
+  { line: 'key ?', answer: true, shot: 'answered', settle: 15000 },  // the right one: its sweeps of 1 ms tones
+  { line: 'key Escape', shot: 'basic-laws-after-quiz' },
+  { line: 'click left 300 448', touch: true, shot: 'ray-optics-again' },  // a tap on Quit
+  { line: 'key Escape', shot: null },
+  { line: 'key 4', shot: 'ordering' },
+  { line: 'key Escape', shot: null },
+  { line: 'key 2', shot: 'wave-optics' },
+  { line: 'key 1', shot: 'interference' },
+  { line: 'key 2', shot: 'two-slit' },
+  { line: 'key Space', shot: 'two-slit-theory' },
+  { line: 'key Space', shot: 'two-slit-small-angles' },
+  { line: 'key Space', shot: 'two-slit-example' },
+  { line: 'key Space', shot: 'interference-experiment' },
+  { line: 'key Space', shot: 'interference-controls' },
+  { line: 'key >', shot: 'interference-longer' },
+  { line: 'key b', shot: 'interference-bigger' },
+  { line: 'click left 210 454', shot: 'interference-smaller' },  // the S Smaller button
+  { line: 'key q', shot: 'interference-again' },
+  { line: 'key Escape', shot: 'wave-optics-again' },
+  { line: 'key Escape', shot: null },
+  { line: 'key 3', shot: 'vision' },
+  { line: 'key 1', shot: 'eyes' },
+  { line: 'key 1', shot: 'normal-eyes' },
+  { line: 'key Space', shot: 'normal-eyes-lens' },
+  { line: 'key Space', shot: 'normal-eyes-accommodation' },
+  { line: 'key Space', shot: 'eye-experiment' },
+  { line: 'key f', shot: 'eye-farsighted' },
+  { line: 'key y', shot: 'eye-younger' },
+  { line: 'click right 550 400', shot: 'eye-older' },  // the O Older Eye button, with the right button
+  { line: 'key Down', shot: 'eye-nearsighted' },        // a cursor key as a keypad digit
+  { line: 'key Escape', shot: 'eyes-again' },
+  { line: 'key Escape', shot: 'vision-again' },
+  { line: 'key Escape', shot: null },
+  { line: 'key Escape', shot: null },                          // Quit
+];
+
+const kKeys = { Escape: 'Escape', Enter: 'Enter', Space: 'Space', Right: 'ArrowRight', Left: 'ArrowLeft',
+  Up: 'ArrowUp', Down: 'ArrowDown', PgDn: 'PageDown', PgUp: 'PageUp', Backspace: 'Backspace' };
+
+let failures = 0;
+let passes = 0;
+function check(ok, what, detail = '') {
+  if (ok) {
+    passes++;
+    console.log(`ok - ${what}`);
+  } else {
+    failures++;
+    console.log(`not ok - ${what}${detail ? ': ' + detail : ''}`);
+  }
+  return ok;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---- the replay runner's side ----
+
+function replayScript(steps) {
+  const lines = ['wait 1000'];
+  for (const step of steps) {
+    lines.push(step.line, `wait ${step.settle || 2000}`);
+    if (step.shot) lines.push(`shot "${path.join(work, step.shot + '.png')}"`);
+  }
+  return lines;
+}
+
+// Plays the lines; returns the trace's events.
+function replay(lines, name) {
+  const script = path.join(work, `${name}.txt`);
+  fs.writeFileSync(script, lines.join('\n') + '\n');
+  const trace = path.join(work, `${name}.jsonl`);
+  const run = spawnSync(replayExe, ['--seed', String(kSeed), '--trace', trace, script], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`lumaris-replay exited ${run.status}: ${run.stderr}`);
+  return fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l));
+}
+
+function runReplay() {
+  // The quiz's right answer under this seed: the row where "43 degrees"
+  // stands (the answers' rows are 38 pixels apart from y = 71), its text
+  // put together from the bold characters drawn after the last key.
+  const quiz = kWalk.findIndex((s) => s.answer);
+  const events = replay(replayScript(kWalk.slice(0, quiz)), 'to-the-quiz');
+  const since = events.filter((e) => e.ev === 'key').pop().t;
+  const rows = new Map();
+  for (const e of events) {
+    if (e.ev !== 'text' || e.t < since || e.x < 48) continue;
+    const row = rows.get(e.y) || { text: '', x: -10, last: '' };
+    // Bold text draws each character twice, one pixel apart.
+    if (!(e.x === row.x + 1 && e.text === row.last)) row.text += e.text;
+    Object.assign(row, { x: e.x, last: e.text });
+    rows.set(e.y, row);
+  }
+  const right = [...rows].find(([, row]) => row.text.startsWith('43 degrees'));
+  if (!right) throw new Error('the replay shows no quiz answer "43 degrees"');
+  kWalk[quiz].line = `key ${String.fromCharCode(97 + (right[0] - 71) / 38)}`;
+  const tones = replay([...replayScript(kWalk), 'expect-exit 0'], 'walk').filter((e) => e.ev === 'tone');
+  return { tones: tones.map((e) => e.hz), times: tones.map((e) => e.t) };
+}
+
+function readShot(name) {
+  return PNG.sync.read(fs.readFileSync(path.join(work, name + '.png')));
+}
+
+// ---- comparing ----
+
+// Pixels of the 640 x 480 RGBA image `got` that differ from `want`.
+function mismatches(got, want) {
+  if (got.width !== want.width || got.height !== want.height) return got.width * got.height || 1;
+  let n = 0;
+  for (let i = 0; i < got.data.length; i += 4) {
+    if (got.data[i] !== want.data[i] || got.data[i + 1] !== want.data[i + 1] || got.data[i + 2] !== want.data[i + 2]) n++;
+  }
+  return n;
+}
+
+// The image moved right by one pixel (the left column repeated).
+function shifted(image) {
+  const copy = { width: image.width, height: image.height, data: Buffer.from(image.data) };
+  for (let y = 0; y < image.height; y++) {
+    const row = y * image.width * 4;
+    image.data.copy(copy.data, row + 4, row, row + (image.width - 1) * 4);
+  }
+  return copy;
+}
+
+function save(image, name) {
+  const png = new PNG({ width: image.width, height: image.height });
+  image.data.copy(png.data);
+  fs.writeFileSync(path.join(out, name), PNG.sync.write(png));
+}
+
+// ---- the page's side ----
+
+async function canvasImage(page) {
+  const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  return PNG.sync.read(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+}
+
+// Waits until the page has painted its first frame.
+async function firstFrame(page) {
+  await page.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0, { timeout: 20000 });
+}
+
+// Waits until the canvas has stood still for a while and equals `want`;
+// returns the pixels that differ at the end (0: equal).
+async function settleOn(page, want, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  let frames = -1;
+  let stillSince = Date.now();
+  let bad = -1;
+  let got = null;
+  for (;;) {
+    await sleep(100);
+    const now = await page.evaluate(() => Lumaris.frames);
+    if (now !== frames) {
+      frames = now;
+      stillSince = Date.now();
+    } else if (Date.now() - stillSince >= 400) {
+      got = await canvasImage(page);
+      bad = mismatches(got, want);
+      if (bad === 0) return { bad, got };
+    }
+    if (Date.now() > deadline) return { bad, got };
+  }
+}
+
+// Page coordinates of the middle of screen pixel (x, y).
+async function pagePoint(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return { x: r.left + ((x + 0.5) * r.width) / 640, y: r.top + ((y + 0.5) * r.height) / 480 };
+}
+
+async function act(page, step) {
+  const words = step.line.split(' ');
+  if (words[0] === 'key') {
+    const key = kKeys[words[1]] || words[1];
+    await page.keyboard.press(key);
+  } else if (words[0] === 'click') {
+    const p = await pagePoint(page, Number(words[2]), Number(words[3]));
+    if (step.touch) {
+      await page.touchscreen.tap(p.x, p.y);
+    } else {
+      await page.mouse.click(p.x, p.y, { button: words[1] });
+    }
+  }
+}
+
+function watchErrors(page, errors) {
+  page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
+  });
+}
+
+// ---- the checks ----
+
+async function walkTheTutorial(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(1000);
+  let shiftChecked = false;
+  for (const step of kWalk) {
+    await act(page, step);
+    if (!step.shot) {
+      await sleep(1500);
+      continue;
+    }
+    const want = readShot(step.shot);
+    const { bad, got } = await settleOn(page, want, step.settle || 8000);
+    if (!check(bad === 0, `${step.line}: the canvas equals the replay's "${step.shot}"`, `${bad} pixels differ`)) {
+      if (got) save(got, `${step.shot}-page.png`);
+      save(want, `${step.shot}-replay.png`);
+    }
+    if (!shiftChecked && got && bad === 0) {
+      // The comparison itself must see a screen one pixel off.
+      shiftChecked = true;
+      check(mismatches(shifted(got), want) > 0, 'a canvas shifted by one pixel differs from the replay');
+    }
+  }
+  await page.waitForFunction(() => Lumaris.exitCode !== null, { timeout: 10000 }).catch(() => {});
+  const end = await page.evaluate(() => ({
+    code: Lumaris.exitCode,
+    line: document.getElementById('ended').hidden ? '' : document.getElementById('end-line').innerText,
+    canvasHidden: document.getElementById('screen').hidden,
+    tones: Lumaris.tones,
+    times: Lumaris.toneTimes,
+  }));
+  check(end.code === 0, 'Quit ends the program with exit code 0', `exit code ${end.code}`);
+  check(/has ended/.test(end.line) && /Start again/.test(end.line) && end.canvasHidden,
+    'the page says in one line that the tutorial has ended and offers to start again', JSON.stringify(end.line));
+  await page.close();
+  return { tones: end.tones, times: end.times, errors };
+}
+
+// At each device pixel ratio, a screenshot of the page shows every screen
+// pixel as a square of whole device pixels, centred on black.
+async function sharpPixels(browser, url, ratio, width, height) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  await page.keyboard.press('1');
+  const want = readShot('ray-optics');
+  const { bad } = await settleOn(page, want, 8000);
+  const shot = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+  const W = shot.width;
+  const H = shot.height;
+  const scale = Math.max(1, Math.floor(Math.min(W / 640, H / 480)));
+  const left = Math.floor((W - 640 * scale) / 2);
+  const top = Math.floor((H - 480 * scale) / 2);
+  let wrong = 0;
+  for (let y = 0; y < H; y++) {
+    for (let x = 0; x < W; x++) {
+      const sx = Math.floor((x - left) / scale);
+      const sy = Math.floor((y - top) / scale);
+      const inside = x >= left && y >= top && sx < 640 && sy < 480;
+      const i = (y * W + x) * 4;
+      const j = (sy * 640 + sx) * 4;
+      const r = inside ? want.data[j] : 0;
+      const g = inside ? want.data[j + 1] : 0;
+      const b = inside ? want.data[j + 2] : 0;
+      if (shot.data[i] !== r || shot.data[i + 1] !== g || shot.data[i + 2] !== b) wrong++;
+    }
+  }
+  if (!check(bad === 0 && wrong === 0 && errors.length === 0,
+    `device pixel ratio ${ratio} (${W} x ${H}): scale ${scale}, every screen pixel a sharp square at (${left}, ${top})`,
+    `${wrong} device pixels wrong, canvas ${bad}, ${errors.join('; ')}`)) {
+    save(shot, `ratio-${ratio}-page.png`);
+  }
+  await page.close();
+}
+
+// A window smaller than the screen shows all of it, shrunk to fit, and a
+// click still lands on the screen pixel under it.
+async function smallWindow(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 480, height: 400 });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  const rect = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return [b.left, b.top, b.width, b.height].map(Math.round).join(',');
+  });
+  const p = await pagePoint(page, 300, 255);  // RAY OPTICS on the main menu
+  await page.mouse.click(p.x, p.y);
+  const { bad } = await settleOn(page, readShot('ray-optics'), 8000);
+  check(rect === '0,20,480,360' && bad === 0 && errors.length === 0,
+    'a 480 x 400 page shows the whole screen shrunk to 480 x 360, and clicks land where they should',
+    `canvas at ${rect}, ${bad} pixels differ after the click; ${errors.join('; ')}`);
+  await page.close();
+}
+
+// Alt+Enter, and a double-click on the black border, switch full screen on
+// and off; a double-click on the screen itself does not.
+async function fullScreen(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  const isFull = () => page.evaluate(() => document.fullscreenElement?.id || '');
+  const waitFull = async (want) => {
+    for (let i = 0; i < 30 && (await isFull()) !== want; i++) await sleep(100);
+    return isFull();
+  };
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  const on = await waitFull('stage');
+  await page.mouse.click(20, 20, { clickCount: 2 });
+  const off = await waitFull('');
+  await page.mouse.click(400, 300, { clickCount: 2 });
+  await sleep(500);
+  const still = await isFull();
+  check(on === 'stage' && off === '' && still === '' && errors.length === 0,
+    'Alt+Enter and a double-click on the border toggle full screen',
+    `after Alt+Enter "${on}", after the border "${off}", after the screen "${still}"; ${errors.join('; ')}`);
+  await page.close();
+}
+
+// A hidden tab paints nothing, though the main menu animates; shown again,
+// it paints on.
+async function hiddenTab(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  const hidden = await page.evaluate(() => [Lumaris.frames, document.visibilityState]);
+  await sleep(1000);
+  const later = await page.evaluate(() => Lumaris.frames);
+  await page.bringToFront();
+  await sleep(500);
+  const shown = await page.evaluate(() => Lumaris.frames);
+  check(hidden[1] === 'hidden' && later === hidden[0] && shown > later,
+    'a hidden tab paints nothing and paints on when shown again',
+    `${hidden[1]}: ${hidden[0]} frames, a second later ${later}, shown again ${shown}`);
+  await other.close();
+  await page.close();
+}
+
+// Opened straight from disk, as a teacher tries a downloaded copy.
+async function fromDisk(browser) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 700, height: 500 });
+  const file = pathToFileURL(path.join(webDir, 'index.html'));
+  await page.goto(`${file.href}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(500);
+  await page.keyboard.press('1');
+  const { bad } = await settleOn(page, readShot('ray-optics'), 8000);
+  check(bad === 0 && errors.length === 0, 'the page works opened from disk (file:)', `${bad} pixels differ; ${errors.join('; ')}`);
+  await page.close();
+}
+
+async function main() {
+  const replay = runReplay();
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  try {
+    const walked = await walkTheTutorial(browser, server.url);
+    check(JSON.stringify(walked.tones) === JSON.stringify(replay.tones),
+      `the tones come in the same order as in the replay (${replay.tones.length} changes)`,
+      `page ${walked.tones.length}: ${walked.tones.slice(0, 40).join(',')} / replay ${replay.tones.length}: ${replay.tones.slice(0, 40).join(',')}`);
+    // Within a run of tones (a click, a chime, a sweep) each lasts as long as
+    // in the replay, to the millisecond: the speaker plays them on the
+    // program's clock, however the browser's timers fell.
+    const lengths = [];
+    for (let i = 0; i + 1 < replay.times.length && i + 1 < walked.times.length; i++) {
+      const want = replay.times[i + 1] - replay.times[i];
+      if (want <= 200) lengths.push([want, walked.times[i + 1] - walked.times[i]]);
+    }
+    const off = lengths.filter(([want, got]) => Math.abs(want - got) > 0.5);
+    check(lengths.length > 0 && off.length === 0,
+      `each tone lasts as long as in the replay (${lengths.length} lengths)`,
+      off.slice(0, 10).map(([w, g]) => `${w} ms played as ${g.toFixed(3)} ms`).join(', '));
+    check(walked.errors.length === 0, 'no page error while walking', walked.errors.join('; '));
+    for (const [ratio, w, h] of [[1, 800, 600], [1.25, 1100, 800], [2, 700, 520]]) {
+      await sharpPixels(browser, server.url, ratio, w, h);
+    }
+    await smallWindow(browser, server.url);
+    await fullScreen(browser, server.url);
+    await hiddenTab(browser, server.url);
+    await fromDisk(browser);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  console.log(`${passes} passed, ${failures} failed`);
+  if (failures === 0) {
+    fs.rmSync(work, { recursive: true, force: true });
+  } else {
+    console.log(`the replay's script, trace and screenshots: ${work}; differing screens: ${out}`);
+  }
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -202,7 +202,6 @@ var Lumaris = (function () {
       document.execCommand('copy');
     } finally {
       field.remove();
-      canvas.focus?.();
     }
   }
 

@@ -71,15 +71,32 @@ function readPage(page) {
   });
 }
 
-// Waits until the canvas is labelled `title`; the page's state then.
-async function waitForTitle(page, title, timeoutMs = 8000) {
+// Waits until the canvas is labelled `title` and has stood still for half a
+// second (the main menu, which never stands still, for a second after its
+// label came), so that the screen reads keys by then; the page's state then.
+async function waitForTitle(page, title, timeoutMs = 20000) {
   const deadline = Date.now() + timeoutMs;
-  let state = await readPage(page);
-  while (state.label !== title && Date.now() < deadline) {
+  const animated = title === 'LUMARIS DEMO';
+  let frames = -1;
+  let stillSince = Date.now();
+  let labelSince = 0;
+  for (;;) {
     await sleep(100);
-    state = await readPage(page);
+    const state = await readPage(page);
+    if (state.label !== title) {
+      if (Date.now() > deadline) throw new Error(`"${title}" never came; the page shows ${JSON.stringify(state)}`);
+      labelSince = 0;
+      continue;
+    }
+    if (!labelSince) labelSince = Date.now();
+    const now = await page.evaluate(() => Lumaris.frames);
+    if (now !== frames) {
+      frames = now;
+      stillSince = Date.now();
+    }
+    const settled = animated ? Date.now() - labelSince >= 1000 : Date.now() - stillSince >= 500;
+    if (settled || Date.now() > deadline) return state;
   }
-  return state;
 }
 
 // From now on, every line of the region that is written anew.
@@ -136,7 +153,7 @@ async function main() {
 
     await watchRegion(page);
     await page.keyboard.press('+');
-    const deadline = Date.now() + 8000;
+    const deadline = Date.now() + 20000;
     let after = await readPage(page);
     while (!after.lines.includes(kReadout) && Date.now() < deadline) {
       await sleep(100);

@@ -4,9 +4,10 @@
 // still the canvas must equal the replay's screenshot pixel for pixel, the
 // tones must come in the same order, no page error may occur, and Quit must
 // end the program with the end line. Then the screen's pixels must be sharp
-// squares at device pixel ratios 1, 1.25 and 2, full screen must toggle, a
-// hidden tab must paint nothing, and the page must work opened straight
-// from disk.
+// squares at device pixel ratios 1, 1.25 and 2 (and shrunk in a small
+// page), a held button must be let go when the page loses the focus, full
+// screen must toggle, a hidden tab must paint nothing, and the page must
+// work opened straight from disk.
 //
 // usage: node tests/web/browser_test.mjs REPLAY_EXE WEB_DIR [OUT_DIR]
 // (OUT_DIR receives the screenshots of any screen that differs.)
@@ -325,6 +326,39 @@ async function sharpPixels(browser, url, ratio, width, height) {
   await page.close();
 }
 
+// A button held on the eye experiment's control repeats; when the page
+// loses the focus the button is let go, and the repeats stop.
+async function focusLoss(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(`${url}?seed=${kSeed}`);
+  await firstFrame(page);
+  await sleep(1000);
+  for (const k of ['3', '1', '1', 'Space', 'Space', 'Space']) {
+    await page.keyboard.press(k);
+    await sleep(1200);
+  }
+  const frames = () => page.evaluate(() => Lumaris.frames);
+  const p = await pagePoint(page, 540, 274);  // F More Farsighted
+  await page.mouse.move(p.x, p.y);
+  const before = await frames();
+  await page.mouse.down();
+  await sleep(700);
+  const held = await frames();
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await sleep(300);
+  const after = await frames();
+  await sleep(600);
+  const later = await frames();
+  await page.mouse.up();
+  check(held > before + 2 && later === after && errors.length === 0,
+    'a held button repeats, and losing the focus lets it go',
+    `frames ${before} at the press, ${held} while held, ${after} and ${later} after the blur; ${errors.join('; ')}`);
+  await page.close();
+}
+
 // A window smaller than the screen shows all of it, shrunk to fit, and a
 // click still lands on the screen pixel under it.
 async function smallWindow(browser, url) {
@@ -443,6 +477,7 @@ async function main() {
       await sharpPixels(browser, server.url, ratio, w, h);
     }
     await smallWindow(browser, server.url);
+    await focusLoss(browser, server.url);
     await fullScreen(browser, server.url);
     await hiddenTab(browser, server.url);
     await fromDisk(browser);

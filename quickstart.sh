@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libpng-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
   hershey-fonts-data console-setup-linux
-  xvfb xauth xdotool x11-utils imagemagick libxtst-dev
+  xvfb xauth xdotool x11-utils imagemagick libxtst-dev xclip
   desktop-file-utils appstream dpkg-dev man-db
 )
 

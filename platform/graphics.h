@@ -212,3 +212,10 @@ unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* buffer);
 // Puts a saved rectangle back with its top-left corner at (left, top).
 void putimage(int left, int top, const void* buffer, int op);
+
+// ---- the screen's text ----
+
+// Tells the screen's text (read by screen readers and the clipboard) that a
+// symbol drawn with lines, not with a font, stands in the box at (x, y),
+// width x height, and reads as `utf8`; in colour 0 it erases like text.
+void NoteSymbol(int x, int y, int width, int height, const char* utf8);

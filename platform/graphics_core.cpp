@@ -6,6 +6,7 @@
 
 #include "platform/frontend.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void ResetGraphicsState() {
   g_state = GraphicsState{};
   g_probe = DisplayProbe{};
   std::memset(g_pixels, 0, sizeof g_pixels);
+  ScreenTextClear();
   g_changed = true;
 }
 
@@ -178,6 +180,7 @@ void initgraph(int* driver, int* mode, const char*) {
   g_state.active = true;
   g_state.result = grOk;
   std::memset(g_pixels, 0, sizeof g_pixels);
+  ScreenTextClear();
   g_changed = true;
   const FrontEnd& fe = CurrentFrontEnd();
   if (fe.enter_graphics) fe.enter_graphics();
@@ -194,6 +197,7 @@ void setgraphmode(int mode) {
   }
   g_state.mode = mode;
   std::memset(g_pixels, 0, sizeof g_pixels);
+  ScreenTextClear();
   g_changed = true;
   g_state.x = g_state.y = 0;
   g_state.result = grOk;
@@ -326,6 +330,7 @@ int getpixel(int x, int y) { return OnScreen(x, y) ? g_pixels[y * kScreenWidth +
 
 void cleardevice() {
   std::memset(g_pixels, 0, sizeof g_pixels);
+  ScreenTextClear();
   g_changed = true;
   g_state.x = g_state.y = 0;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -25,19 +26,9 @@ bool MakeRect(int left, int top, int right, int bottom, ImageRect& rect) {
   return rect.width <= kMaxSide && rect.height <= kMaxSide;
 }
 
-}  // namespace
-
-// 0 when the rectangle is too large to save.
-unsigned imagesize(int left, int top, int right, int bottom) {
-  ImageRect rect;
-  if (!MakeRect(left, top, right, bottom, rect)) return 0;
-  return static_cast<unsigned>(kHeaderBytes + rect.width * rect.height);
-}
-
-// Pixels of the rectangle that lie off the screen are saved as colour 0.
-void getimage(int left, int top, int right, int bottom, void* buffer) {
-  ImageRect rect;
-  if (buffer == nullptr || !MakeRect(left, top, right, bottom, rect)) return;
+// Copies the rectangle of the screen into the buffer; pixels off the screen
+// are saved as colour 0.
+void SavePixels(const ImageRect& rect, void* buffer) {
   auto* out = static_cast<uint8_t*>(buffer);
   out[0] = static_cast<uint8_t>(rect.width & 0xFF);
   out[1] = static_cast<uint8_t>(rect.width >> 8);
@@ -57,10 +48,29 @@ void getimage(int left, int top, int right, int bottom, void* buffer) {
   }
 }
 
+}  // namespace
+
+// 0 when the rectangle is too large to save.
+unsigned imagesize(int left, int top, int right, int bottom) {
+  ImageRect rect;
+  if (!MakeRect(left, top, right, bottom, rect)) return 0;
+  return static_cast<unsigned>(kHeaderBytes + rect.width * rect.height);
+}
+
+// Pixels of the rectangle that lie off the screen are saved as colour 0.
+void getimage(int left, int top, int right, int bottom, void* buffer) {
+  ImageRect rect;
+  if (buffer == nullptr || !MakeRect(left, top, right, bottom, rect)) return;
+  SavePixels(rect, buffer);
+  // The text inside goes with the image, to come back when it is put back.
+  ScreenTextSaveImage(left, top, right, bottom, buffer);
+}
+
 // op XOR_PUT combines with XOR; every other op copies. Only the part that
 // falls on the screen is written.
 void putimage(int left, int top, const void* buffer, int op) {
   if (buffer == nullptr) return;
+  ScreenTextPutImage(left, top, buffer, op);
   const auto* in = static_cast<const uint8_t*>(buffer);
   const int64_t width = in[0] | (in[1] << 8);
   const int64_t height = in[2] | (in[3] << 8);

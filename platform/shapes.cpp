@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -942,6 +943,7 @@ void rectangle(int left, int top, int right, int bottom) {
 // ---- filled rectangles ----
 
 void bar(int left, int top, int right, int bottom) {
+  ScreenTextCover(left, top, right, bottom);
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   uint8_t* pixels = ScreenPixelsMutable();
@@ -970,6 +972,7 @@ void getarccoords(arccoordstype* coords) { *coords = Gfx().arc; }
 // those nearer the centre on their row than every outline pixel of that row,
 // so the two never overlap.
 void fillellipse(int x, int y, int xradius, int yradius) {
+  ScreenTextCoverEllipse(x, y, xradius, yradius);
   if (xradius < 0 || yradius < 0) return;
   const int64_t cx = x, cy = y, a = xradius, b = yradius;
   const double fa = static_cast<double>(a), fb = static_cast<double>(b);
@@ -1050,6 +1053,7 @@ void fillellipse(int x, int y, int xradius, int yradius) {
 // of a row is found once, and the rows above and below it are searched only
 // where the run reaches past the span it was found from.
 void floodfill(int x, int y, int border) {
+  ScreenTextFloodFill();
   if (!OnScreen(x, y)) return;
   border &= 15;
   uint8_t* pixels = ScreenPixelsMutable();

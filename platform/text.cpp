@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/frontend.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -248,6 +249,7 @@ void outtext(const char* text) {
   if (!text) return;
   GraphicsState& s = Gfx();
   NoteText(s.x, s.y, text);
+  ScreenTextOut(s.x, s.y, text);
   int width = DrawText(s.x, s.y, text);
   // Only left-justified text moves the current position.
   if (s.horiz == LEFT_TEXT) s.x = static_cast<int>(std::clamp<long long>(static_cast<long long>(s.x) + width, -(1 << 30), 1 << 30));
@@ -256,6 +258,7 @@ void outtext(const char* text) {
 void outtextxy(int x, int y, const char* text) {
   if (!text) return;
   NoteText(x, y, text);
+  ScreenTextOut(x, y, text);
   DrawText(x, y, text);
 }
 

@@ -198,6 +198,8 @@ void DrawLambda() {
   linerel((-3 * s) / 4, -s);
   linerel((-3 * s) / 4, s);
   moveto(x0 + (4 * s) / 3, y0);
+  // The glyph is lines, not a character: the screen's text is told what it reads as.
+  NoteSymbol(x0, y0, (4 * s) / 3, textheight("M"), "\xCE\xBB");
 }
 
 void ArrowDown(int x, int y, int len) {

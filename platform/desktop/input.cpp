@@ -10,6 +10,7 @@
 #include "platform/desktop/session.h"
 #include "platform/desktop/video.h"
 #include "platform/frontend.h"
+#include "platform/screen_text.h"
 
 // The key mapping names keys by USB HID usage; the window library's
 // scancodes are the same numbers.
@@ -135,6 +136,12 @@ bool Key(const SDL_KeyboardEvent& e) {
   int mods = 0;
   if (e.keysym.mod & KMOD_NUM) mods |= kModNumLock;
   if (e.keysym.mod & KMOD_ALT) mods |= kModAlt;
+  if (e.keysym.mod & KMOD_CTRL) mods |= kModCtrl;
+  // Ctrl+C puts the screen's text on the clipboard; the program never sees it.
+  if (CopiesScreenText(static_cast<char32_t>(e.keysym.sym), mods)) {
+    if (!e.repeat) SDL_SetClipboardText(ScreenTextUtf8().c_str());
+    return false;
+  }
   const KeyPress k = MapKeyPress(e.keysym.scancode, mods);
   if (k.full_screen) {
     if (!e.repeat) VideoToggleFullScreen();

@@ -197,9 +197,9 @@ void AddActs(const Script& script) {
       }
       case ScriptCommand::kWait:
         break;
-      // A script from elsewhere must not write files where it likes (F12
-      // takes screenshots in the window), and the window has no exit status
-      // to check: those lines are the runner's.
+      // `shot`, `text` and `expect-exit`: a script from elsewhere must not
+      // write files where it likes (F12 takes screenshots in the window), and
+      // the window has no exit status to check: those lines are the runner's.
       default:
         break;
     }

@@ -24,6 +24,7 @@
 #include "platform/replay/script.h"
 #include "platform/replay/trace.h"
 #include "platform/screen.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -119,6 +120,27 @@ void Shot(const std::string& file) {
   }
 }
 
+// The screen's text as it stands, one line of UTF-8 a text line; written
+// like a shot, under a temporary name until it is whole.
+void Text(const std::string& file) {
+  const std::string text = ScreenTextUtf8();
+  std::string error;
+  Output out;
+  bool ok = OpenOutput(file, &out, &error);
+  if (ok && std::fwrite(text.data(), 1, text.size(), out.file) != text.size()) {
+    error = std::strerror(errno);
+    DiscardOutput(&out);
+    ok = false;
+  } else if (ok) {
+    ok = CommitOutput(&out, &error);
+  }
+  if (!ok) {
+    CannotWrite(file, error);
+    g_write_failed = true;
+    throw FrontEndStop{};
+  }
+}
+
 // The end of the run: `--shot-at-end`, a shot after the last line.
 void AtEnd() {
   if (!g_shot_at_end.empty()) Shot(g_shot_at_end);
@@ -172,6 +194,9 @@ void CarryOut(size_t i) {
       break;
     case ScriptCommand::kShot:
       Shot(std::string(line.arg));
+      break;
+    case ScriptCommand::kText:
+      Text(std::string(line.arg));
       break;
     case ScriptCommand::kExpectExit:
       ExpectExit(line);
@@ -269,12 +294,13 @@ bool OutputsApart(const ReplayOptions& o, std::string* error) {
   // up only when its last part matches, as a script may hold millions of shots.
   const size_t streams = files.size() - (o.shot_at_end.empty() ? 0 : 1);
   for (const ScriptLine& line : g_script.lines) {
-    if (line.command != ScriptCommand::kShot) continue;
+    if (line.command != ScriptCommand::kShot && line.command != ScriptCommand::kText) continue;
     const std::string shot(line.arg);
     for (size_t k = 0; k < streams; ++k) {
       if (ids[k].empty() || Basename(shot) != Basename(files[k].file)) continue;
       if (OutputIdentity(shot) != ids[k]) continue;
-      *error = g_script_name + ":" + std::to_string(line.line) + ": shot '" + Printable(shot) +
+      *error = g_script_name + ":" + std::to_string(line.line) +
+               (line.command == ScriptCommand::kText ? ": text '" : ": shot '") + Printable(shot) +
                "' is the " + files[k].what + " file";
       return false;
     }
@@ -293,7 +319,7 @@ bool ShotsPossible(const ReplayOptions& o, std::string* error) {
   std::string last_folder;
   bool any = false;
   for (const ScriptLine& line : g_script.lines) {
-    if (line.command != ScriptCommand::kShot) continue;
+    if (line.command != ScriptCommand::kShot && line.command != ScriptCommand::kText) continue;
     const std::string shot(line.arg);
     const size_t slash = shot.find_last_of('/');
     std::string folder = slash == std::string::npos ? "" : shot.substr(0, slash + 1);

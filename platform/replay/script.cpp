@@ -150,6 +150,7 @@ constexpr Usage kUsages[] = {
     {"hold", 4, "hold left|right X Y MS"},
     {"wait", 1, "wait MS"},
     {"shot", 1, "shot FILE"},
+    {"text", 1, "text FILE"},
     {"expect-exit", 1, "expect-exit CODE"},
 };
 
@@ -211,6 +212,10 @@ std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* 
   } else if (cmd == "shot") {
     out->command = ScriptCommand::kShot;
     if (w[1].text.empty()) return std::string("shot: empty file name");
+    *arg = w[1].text;
+  } else if (cmd == "text") {
+    out->command = ScriptCommand::kText;
+    if (w[1].text.empty()) return std::string("text: empty file name");
     *arg = w[1].text;
   } else {
     out->command = ScriptCommand::kExpectExit;

@@ -18,6 +18,7 @@ enum class ScriptCommand : uint8_t {
   kHold,        // `hold left|right X Y MS`
   kWait,        // `wait MS`
   kShot,        // `shot FILE`
+  kText,        // `text FILE`
   kExpectExit,  // `expect-exit CODE`
 };
 
@@ -32,7 +33,7 @@ struct ScriptLine {
   int32_t x = 0, y = 0;
   int32_t ms = 0;  // kWait, kHold
   // kKey: the bytes for the keyboard buffer (an extended key is 0, scan);
-  // kShot: the file. It points into the Script's own storage.
+  // kShot, kText: the file. It points into the Script's own storage.
   std::string_view arg;
 };
 

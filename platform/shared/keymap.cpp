@@ -95,6 +95,10 @@ KeyPress MapKeyPress(int usage, int modifiers) {
   return KeyPress{};
 }
 
+bool CopiesScreenText(char32_t key, int modifiers) {
+  return (key == U'c' || key == U'C') && (modifiers & kModCtrl) != 0 && (modifiers & kModAlt) == 0;
+}
+
 std::string TextToCp437(std::string_view utf8) {
   std::string out;
   size_t i = 0;

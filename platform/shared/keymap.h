@@ -50,6 +50,10 @@ struct KeyPress {
 // here: their character arrives as text.
 KeyPress MapKeyPress(int usage, int modifiers);
 
+// True for Ctrl+C: `key` is the character the key types in the keyboard's
+// layout (c or C). It copies the screen's text and is not given to the program.
+bool CopiesScreenText(char32_t key, int modifiers);
+
 // Typed text (UTF-8) as code page 437 bytes; a character code page 437 has
 // no place for is left out, and so are control characters.
 std::string TextToCp437(std::string_view utf8);

@@ -59,6 +59,12 @@ void Arrived(bool queued) {
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
   const int mods = (e->altKey ? kModAlt : 0) | (e->ctrlKey ? kModCtrl : 0) | (e->metaKey ? kModMeta : 0);
+  // Ctrl+C puts the screen's text on the clipboard; the program never sees it.
+  const bool one_char = e->key[0] != '\0' && e->key[1] == '\0';
+  if (one_char && CopiesScreenText(static_cast<unsigned char>(e->key[0]), mods)) {
+    if (!e->repeat) WebCopyScreenText();
+    return EM_TRUE;
+  }
   const KeyPress k = MapDomKey(e->code, e->key, mods);
   if (k.full_screen) {
     if (!e->repeat) VideoToggleFullScreen();

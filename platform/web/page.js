@@ -147,6 +147,64 @@ var Lumaris = (function () {
     }
   }
 
+  // ---- the screen's text: screen readers and the clipboard ----
+
+  const region = document.getElementById('screen-text');
+
+  function lineOf(text) {
+    const line = document.createElement('div');
+    line.textContent = text;
+    return line;
+  }
+
+  // The screen's lines (joined by newlines) once a screen waits for input;
+  // `title` names the canvas. A new screen (`whole`) replaces every line of
+  // the live region, so it is read from the top; on the same screen only the
+  // lines that differ are rewritten in their places, and only they are read.
+  function screenText(title, text, whole) {
+    canvas.setAttribute('aria-label', title || document.title);
+    const lines = text === '' ? [] : text.split('\n');
+    if (whole) {
+      region.replaceChildren(...lines.map(lineOf));
+    } else {
+      const rows = region.children;
+      lines.forEach((line, i) => {
+        if (i >= rows.length) {
+          region.appendChild(lineOf(line));
+        } else if (rows[i].textContent !== line) {
+          rows[i].textContent = line;
+        }
+      });
+      while (rows.length > lines.length) region.lastElementChild.remove();
+    }
+  }
+
+  // Ctrl+C: the screen's text onto the clipboard. Within the key's own
+  // handler, so that the browser allows it; a page opened from disk (no
+  // clipboard interface there) copies through a hidden text field.
+  function copyText(text) {
+    api.copies++;
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(text).catch(() => copyThroughField(text));
+    } else {
+      copyThroughField(text);
+    }
+  }
+
+  function copyThroughField(text) {
+    const field = document.createElement('textarea');
+    field.value = text;
+    field.className = 'unseen';
+    field.setAttribute('aria-hidden', 'true');
+    document.body.appendChild(field);
+    field.select();
+    try {
+      document.execCommand('copy');
+    } finally {
+      field.remove();
+    }
+  }
+
   // ---- start and end ----
 
   // ?seed=N: the random generator's seed, as the replay runner's --seed.
@@ -172,11 +230,12 @@ var Lumaris = (function () {
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
   const api = {
-    paint, place, showScreen, cursor, sleep, wake, tone, seed, textLine,
+    paint, place, showScreen, cursor, sleep, wake, tone, seed, textLine, screenText, copyText,
     ended: end,
     tones: [],      // every tone change, in order (0: off)
     toneTimes: [],  // when each happens on the program's clock, in ms
     frames: 0,      // paints so far
+    copies: 0,      // Ctrl+C presses taken
     exitCode: null, // set when the program has ended
   };
   return api;

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/screen_text.h"
+#include "platform/shared/announce.h"
 #include "platform/shared/pacing.h"
 #include "platform/web/input.h"
 #include "platform/web/video.h"
@@ -24,6 +26,10 @@ EM_JS(void, lumaris_tone, (int hz, double at_ms), { Lumaris.tone(hz, at_ms); });
 EM_JS(double, lumaris_seed, (), { return Lumaris.seed(); });
 EM_JS(void, lumaris_text_line, (const char* text), { Lumaris.textLine(UTF8ToString(text)); });
 EM_JS(void, lumaris_ended, (int code), { Lumaris.ended(code); });
+EM_JS(void, lumaris_screen_text, (const char* title, const char* text, int whole), {
+  Lumaris.screenText(UTF8ToString(title), UTF8ToString(text), whole !== 0);
+});
+EM_JS(void, lumaris_copy_text, (const char* text), { Lumaris.copyText(UTF8ToString(text)); });
 
 namespace {
 
@@ -38,6 +44,20 @@ bool g_input = false;            // input was queued since the last pump
 bool g_key = false;              // a key was among it
 int64_t g_last_yield = 0;
 int64_t g_pause_deadline = -1;   // where the last pause ended on the program's clock
+Announcer g_announcer;           // the lines the live region holds
+
+// The program waits for input: a screen drawn since the last wait, or a
+// readout changed, goes to the page's live region (never a character at a time).
+void AnnounceScreen() {
+  Announcement a;
+  if (!AnnounceScreenText(&g_announcer, &a)) return;
+  std::string text;
+  for (const std::string& line : g_announcer.lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  lumaris_screen_text(a.title.c_str(), text.c_str(), a.whole_screen ? 1 : 0);
+}
 
 // Hands the browser its turn for up to `us` microseconds; input ends it early.
 void Sleep(int64_t us) {
@@ -85,6 +105,7 @@ void Wait(WaitKind kind, int ms) {
     YieldIfDue();
     return;
   } else {
+    AnnounceScreen();
     const int64_t changes = VideoChanges();
     until = g_pacer.PollUntil(now, changes != g_changes_at_poll);
     g_changes_at_poll = changes;
@@ -161,6 +182,8 @@ void WebInputArrived(bool key) {
   g_key = g_key || key;
   lumaris_wake();
 }
+
+void WebCopyScreenText() { lumaris_copy_text(ScreenTextUtf8().c_str()); }
 
 void WebProgramEnded(int code) {
   // Keys and clicks belong to the browser again.

@@ -18,3 +18,5 @@ int64_t WebNowUs();
 void WebInputArrived(bool key);
 // The program has ended with `code`: the page says so and offers to start again.
 void WebProgramEnded(int code);
+// Ctrl+C: the screen's text onto the clipboard.
+void WebCopyScreenText();

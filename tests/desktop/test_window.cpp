@@ -298,6 +298,52 @@ TEST_F(WindowRun, PointerRangeResizeAndEscapeAtTheMainMenu) {
   EXPECT_EQ(code, 0);
 }
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Ctrl+C on the Snell's law page puts the page's text on the clipboard, as
+// the replay runner's `text` reads it (theta as Unicode), and types nothing.
+TEST_F(WindowRun, CtrlCCopiesTheScreensTextAndTypesNothing) {
+  if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed";
+  const std::string expected = Path("snell.txt");
+  const std::vector<Step> steps = {
+      {{"key 1"}, {"type", "1"}, "ray-optics"},
+      {{"key 1"}, {"type", "1"}, "basic-laws"},
+      {{"key 3", "wait 1500", "text " + expected}, {"type", "3"}, "snell"},
+  };
+  RunReplay(steps);
+  if (HasFatalFailure()) return;
+  StartProgram(1024, 768);
+  if (HasFatalFailure()) return;
+  long bad;
+  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return MenuMismatch(im, 1); }, &bad)) << bad;
+  Image shot;
+  for (const Step& s : steps) {
+    ASSERT_TRUE(ReadPng(Path(std::string(s.shot) + ".png"), &shot)) << s.shot;
+    ASSERT_EQ(Xdo(s.xdotool), 0) << s.shot;
+    ASSERT_TRUE(WaitForScreen([&](const Image& im) { return Mismatches(im, shot, 1); }, &bad))
+        << s.shot << ": " << bad;
+  }
+
+  ASSERT_EQ(Xdo({"key", "ctrl+c"}), 0);
+  const std::string want = ReadAll(expected);
+  ASSERT_NE(want.find("n1  sin (\xCE\xB8" "1)"), std::string::npos) << want;
+  std::string got;
+  const auto until = Clock::now() + std::chrono::seconds(5);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RunToEnd({"sh", "-c", "xclip -o -selection clipboard > " + Path("clip.txt") + " 2>/dev/null"},
+             {"DISPLAY=" + display_.Name()});
+    got = ReadAll(Path("clip.txt"));
+  } while (got != want && Clock::now() < until);
+  EXPECT_EQ(got, want);
+  // The page is as it was: no key reached it.
+  EXPECT_TRUE(WaitForScreen([&](const Image& im) { return Mismatches(im, shot, 1); }, &bad)) << bad;
+  EXPECT_TRUE(program_.Running());
+}
+
 TEST_F(WindowRun, AWindowHangingBelowTheScreenEdgeNeitherTrapsThePointerNorSpins) {
   StartProgram(1024, 768);
   if (HasFatalFailure()) return;

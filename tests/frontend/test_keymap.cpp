@@ -73,6 +73,14 @@ TEST(KeyMap, AltEnterTogglesFullScreenAndGivesNoKey) {
   }
 }
 
+TEST(KeyMap, CtrlCAloneCopiesTheScreenText) {
+  EXPECT_TRUE(CopiesScreenText(U'c', kModCtrl));
+  EXPECT_TRUE(CopiesScreenText(U'C', kModCtrl | kModNumLock));
+  EXPECT_FALSE(CopiesScreenText(U'c', 0));
+  EXPECT_FALSE(CopiesScreenText(U'c', kModCtrl | kModAlt)) << "AltGr is Ctrl+Alt on some systems";
+  EXPECT_FALSE(CopiesScreenText(U'v', kModCtrl));
+}
+
 TEST(KeyMap, TypedTextBecomesCodePage437) {
   struct Case {
     const char* utf8;

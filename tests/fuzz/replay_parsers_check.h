@@ -85,6 +85,7 @@ inline std::string Write(const ScriptLine& l) {
       return std::string("hold ") + Button(l.button) + " " + xy() + " " + std::to_string(l.ms);
     case ScriptCommand::kWait: return "wait " + std::to_string(l.ms);
     case ScriptCommand::kShot: return "shot " + Quoted(l.arg);
+    case ScriptCommand::kText: return "text " + Quoted(l.arg);
     case ScriptCommand::kExpectExit: return "expect-exit " + std::to_string(l.code);
   }
   return "";
@@ -106,7 +107,9 @@ inline std::string CheckFields(const ScriptLine& l) {
   }
   if (l.ms < 0 || l.ms > kMaxScriptMs) return "a time out of range";
   if (l.code < 0 || l.code > kMaxExitCode) return "an exit code out of range";
-  if (l.command == ScriptCommand::kShot && l.arg.empty()) return "a shot without a file";
+  if ((l.command == ScriptCommand::kShot || l.command == ScriptCommand::kText) && l.arg.empty()) {
+    return "a shot or text without a file";
+  }
   if (l.command == ScriptCommand::kKey) {
     if (l.arg.size() == 2 && l.arg[0] == '\0') return "";  // an extended key
     for (unsigned char c : l.arg) {

@@ -39,6 +39,19 @@ TEST(Runner, TraceOfASmallRun) {
   EXPECT_EQ(r.trace.back(), exits[0]);
 }
 
+// The screen's text at two moments: the main menu, then RAY OPTICS; a later
+// text into the same file replaces the first.
+TEST(Runner, TextWritesTheScreensLinesAtThatMoment) {
+  auto r = RunReplay("", "wait 600\ntext menu.txt\ntext again.txt\nkey 1\nwait 500\ntext again.txt\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(replay_test::ReadAll(r.dir / "menu.txt"),
+            "LUMARIS DEMO\nA program from\nLumaris Learning\nPress\nDemonstration copy\n"
+            "1. RAY  OPTICS\n2. WAVE OPTICS\n3. EYES and COLORS\n4. ORDERING\n5. Quit\n");
+  EXPECT_EQ(replay_test::ReadAll(r.dir / "again.txt"),
+            "RAY OPTICS\n1. BASIC  LAWS\n2. PRISMS\n3. MIRRORS\n4. THIN  LENSES\n"
+            "5. OPTICAL ABERRATIONS\n6. Quit\n");
+}
+
 TEST(Runner, ExtendedKeysAndTypedTextGiveOneEventACharacter) {
   // Given while the start-up siren sounds, so that no screen reads them.
   auto r = RunReplay("--display none", "wait 10\nkey F1\ntype \"a \\\"B\"\nwait 400\nkey x\n");
@@ -131,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "wait 100\nshot no-such-dir/a.png\nwait 100\nkey Escape\n", 2,
                    "no-such-dir/a.png: cannot write: No such file or directory (script.txt:2)",
                    false},
+        StatusCase{"TextCannotBeWritten", "", "wait 100\ntext no-such-dir/a.txt\n", 2,
+                   "no-such-dir/a.txt: cannot write: No such file or directory (script.txt:2)",
+                   false},
+        StatusCase{"TextOverTheTrace", "", "wait 100\ntext trace.jsonl\n", 2,
+                   "script.txt:2: text 'trace.jsonl' is the --trace file", false},
         StatusCase{"WavCannotBeWritten", "--wav no-such-dir/a.wav", "wait 10\n", 2,
                    "no-such-dir/a.wav: cannot write", false},
         StatusCase{"Watchdog", "--max-seconds 1", "wait 86400000\n", 3, "longer than 1 s", false},

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"key \x01", "control character"},
         BadLine{"shot \"\"", "empty file name"},
         BadLine{"shot a.png b.png", "extra argument"},
+        BadLine{"text \"\"", "empty file name"},
+        BadLine{"text", "missing argument: text FILE"},
         BadLine{"expect-exit", "missing argument"},
         BadLine{"expect-exit 256", "out of range"},
         BadLine{"expect-exit one", "bad CODE"}));
@@ -103,6 +105,7 @@ TEST(Script, GoodLinesGetTheirDueTimesAndArguments) {
       "release right\n"
       "wait 20\n"
       "shot \"a b.png\"\n"
+      "text screen.txt\n"
       "expect-exit 1\n"
       "wait 30";  // no newline at the end
   Script s = ParseScript(text, "x");
@@ -119,7 +122,8 @@ TEST(Script, GoodLinesGetTheirDueTimesAndArguments) {
       {9, 500, ScriptCommand::kMove},    {10, 500, ScriptCommand::kWait},
       {11, 500, ScriptCommand::kPress},  {12, 500, ScriptCommand::kRelease},
       {13, 500, ScriptCommand::kWait},   {14, 520, ScriptCommand::kShot},
-      {15, 520, ScriptCommand::kExpectExit}, {16, 520, ScriptCommand::kWait},
+      {15, 520, ScriptCommand::kText},   {16, 520, ScriptCommand::kExpectExit},
+      {17, 520, ScriptCommand::kWait},
   };
   ASSERT_EQ(s.lines.size(), std::size(want));
   for (size_t i = 0; i < std::size(want); ++i) {
@@ -137,7 +141,8 @@ TEST(Script, GoodLinesGetTheirDueTimesAndArguments) {
   EXPECT_EQ(s.lines[5].button, 1);
   EXPECT_EQ(s.lines[5].ms, 400);
   EXPECT_EQ(s.lines[11].arg, "a b.png");
-  EXPECT_EQ(s.lines[12].code, 1);
+  EXPECT_EQ(s.lines[12].arg, "screen.txt");
+  EXPECT_EQ(s.lines[13].code, 1);
 }
 
 TEST(Script, KeyNamesGiveTheirCharacters) {

@@ -316,6 +316,7 @@ void CarryOut(const ScriptLine& line) {
     }
     case ScriptCommand::kWait:
     case ScriptCommand::kShot:
+    case ScriptCommand::kText:
       break;
     case ScriptCommand::kExpectExit:
       if (!HeadlessProgramEnded()) Fault("expected exit code " + std::to_string(line.code) + " by now");

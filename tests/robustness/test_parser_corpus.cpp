@@ -26,7 +26,7 @@ std::string ReadAll(const fs::path& path) {
 // Pieces that mutations put in: words of the language, limits, troublesome bytes.
 const char* const kPieces[] = {
     "key ", "type \"", "move ", "press left", "release right", "click left ", "hold right ",
-    "wait ", "shot ", "expect-exit ", "Escape", "Center", "F10", "\\\"", "\\\\", "\"", "#",
+    "wait ", "shot ", "text ", "expect-exit ", "Escape", "Center", "F10", "\\\"", "\\\\", "\"", "#",
     "\r\n", "\n", "\t", " ", "86400000", "86400001", "100000", "-100001", "255", "256",
     "99999999999999999999999", "-", "--seed", "--display", "ega", "--max-seconds=", "--",
     "\x01", "\x7f", "\xff", "="};

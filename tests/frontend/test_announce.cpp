@@ -1,0 +1,78 @@
+// What a screen reader hears: a new screen whole, a changed readout as its
+// line, nothing when nothing new appeared; read from the model at a wait.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/screen.h"
+#include "platform/shared/announce.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Announce, NewScreensWholeChangedLinesAlone) {
+  const Lines menu = {"RAY OPTICS", "1. BASIC  LAWS", "2. PRISMS", "3. Quit"};
+  const Lines snell = {"Snell's  Law Experiment", "\xCE\xB8" "1 =  45  n1 = 1.00",
+                       "\xCE\xB8" "2 =  28  n2 = 1.50", "(B) Bigger", "(S) Smaller", "Q  Quit"};
+  Lines snell_up = snell;
+  snell_up[1] = "\xCE\xB8" "1 =  46  n1 = 1.00";
+  snell_up[2] = "\xCE\xB8" "2 =  29  n2 = 1.50";
+  Lines other_page = {"Snell's  Law Experiment", "a", "b", "c", "d", "Q  Quit"};
+  Lines twice = {"T", "x", "x", "y"};
+  struct Case {
+    const char* name;
+    Lines before, now;
+    bool whole;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"first screen", {}, menu, true, menu},
+      {"another title", menu, snell, true, snell},
+      {"a readout changed", snell, snell_up, false, {snell_up[1], snell_up[2]}},
+      {"nothing changed", snell, snell, false, {}},
+      {"a line went away", menu, {"RAY OPTICS", "1. BASIC  LAWS", "3. Quit"}, false, {}},
+      {"most lines new under the same title", snell, other_page, true, other_page},
+      {"a line shown twice counts twice", {"T", "x", "y", "z"}, twice, false, {"x"}},
+      {"screen cleared", menu, {}, true, {}},
+  };
+  for (const Case& c : cases) {
+    const Announcement a = AnnounceChange(c.before, c.now);
+    EXPECT_EQ(a.whole_screen, c.whole) << c.name;
+    EXPECT_EQ(a.lines, c.lines) << c.name;
+    EXPECT_EQ(a.title, c.now.empty() ? "" : c.now.front()) << c.name;
+  }
+}
+
+TEST(Announce, ReadsTheModelOnlyWhenItChanged) {
+  ResetGraphicsState();
+  Announcer announcer;
+  Announcement a;
+  EXPECT_FALSE(AnnounceScreenText(&announcer, &a)) << "an empty screen says nothing";
+  outtextxy(8, 8, "TITLE");
+  outtextxy(8, 40, "value 1");
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_TRUE(a.whole_screen);
+  EXPECT_EQ(a.lines, (Lines{"TITLE", "value 1"}));
+  EXPECT_FALSE(AnnounceScreenText(&announcer, &a)) << "nothing new since";
+  setfillstyle(SOLID_FILL, 0);
+  bar(0, 40, 200, 60);
+  outtextxy(8, 40, "value 2");
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_FALSE(a.whole_screen);
+  EXPECT_EQ(a.lines, (Lines{"value 2"}));
+  EXPECT_EQ(a.title, "TITLE");
+  // The same text drawn again changes the model's version, not its lines.
+  bar(0, 40, 200, 60);
+  outtextxy(8, 40, "value 2");
+  EXPECT_FALSE(AnnounceScreenText(&announcer, &a));
+  // A line taken away: nothing to read, but the lines have changed.
+  bar(0, 40, 200, 60);
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_TRUE(a.lines.empty());
+  EXPECT_EQ(announcer.lines, (Lines{"TITLE"}));
+}
+
+}  // namespace

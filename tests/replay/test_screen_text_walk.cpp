@@ -1,0 +1,268 @@
+// A walk over every screen of the tutorial with the runner's `text` command:
+// each screen reads its title first and its first body line next, and an
+// experiment's readout, once changed, reads the new value and not the old.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/replay/replay_run.h"
+
+namespace {
+
+using replay_test::ReadAll;
+using replay_test::RunReplay;
+
+const char* const kNotice = "DISABLED  FOR  DEMO";
+
+// One screen the walk reads: the keys that bring it up, how long it takes
+// to come up, and the two lines it must open with.
+struct Visit {
+  std::vector<std::string> keys;
+  int settle;
+  std::string title;
+  std::string first;
+};
+
+// A readout line before and after the keys that change it.
+struct Change {
+  std::vector<std::string> keys;
+  std::string before;
+  std::string after;
+};
+
+struct Leaf {
+  const char* key;
+  const char* heading;
+};
+
+struct Menu {
+  const char* key;  // from the menu above
+  const char* title;
+  const char* first;  // the first item
+  const char* quit;
+  std::vector<Leaf> placeholders;
+};
+
+// The menus below the main menu, each with its placeholder topics.
+const std::vector<std::pair<Menu, std::vector<Menu>>>& Areas() {
+  static const std::vector<std::pair<Menu, std::vector<Menu>>> areas = {
+      {{"1", "RAY OPTICS", "1. BASIC  LAWS", "6", {}},
+       {
+           {"1", "BASIC RAY OPTICS", "1. Speed of Light", "5",
+            {{"1", "Speed of Light"}, {"2", "Reflection"}, {"4", "Index of Refraction"}}},
+           {"2", "PRISMS", "1. REFLECTING PRISMS", "4",
+            {{"1", "Reflecting  Prisms"}, {"2", "ANGLE OF DEVIATION"}, {"3", "Prism  Spectrograph"}}},
+           {"3", "MIRRORS", "1. Introduction-Kinds of Mirrors", "8",
+            {{"1", "Kinds of Mirrors"},
+             {"2", "Mirror Ray Diagrams"},
+             {"4", "Convex Mirror Experiment"},
+             {"5", "Focal  Length  Equation"},
+             {"6", "Reflecting  Telescopes"},
+             {"7", "Uses  of  Mirrors"}}},
+           {"4", "LENSES", "1. Kinds of Lenses", "8",
+            {{"1", "Thin  Lenses"},
+             {"2", "Lens Ray Diagrams"},
+             {"3", "Convex  Lens  Experiment"},
+             {"4", "Concave Lens Experiment"},
+             {"5", "Lens  Maker's  Equation"},
+             {"6", "Magnifying  Glass"},
+             {"7", "Microscope"}}},
+           {"5", "OPTICAL ABERRATIONS", "1. What are aberrations ?", "8",
+            {{"1", "Optical  Aberrations"},
+             {"3", "Spherical  Aberration  -  Mirrors"},
+             {"4", "Distortion"},
+             {"5", "Coma"},
+             {"6", "Astigmatism"}}},
+       }},
+      {{"2", "WAVE OPTICS", "1. INTERFERENCE", "5", {}},
+       {
+           {"1", "INTERFERENCE", "1. Wave Interference Theory", "5",
+            {{"1", "Constructive  Interference"},
+             {"3", "Thin  Film  Interference"},
+             {"4", "Examples of Interference"}}},
+           {"2", "DIFFRACTION", "1. Introduction: What is it?", "6",
+            {{"1", "Diffraction"},
+             {"2", "Diffraction  Theory"},
+             {"3", "Diffraction  Experiment"},
+             {"4", "Diffraction  Grating"},
+             {"5", "Diffraction at a circular aperture"}}},
+           {"3", "POLARIZED LIGHT", "1. Introduction", "5",
+            {{"1", "Polarized  Light"},
+             {"2", "Reflection  and  Polarization"},
+             {"3", "Polaroid"},
+             {"4", "Liquid  Crystal  Displays"}}},
+           {"4", "LASERS", "1. Stimulated Emission", "5",
+            {{"1", "SPONTANEOUS  EMISSION"},
+             {"2", "HELIUM  ENERGY  LEVELS"},
+             {"3", "HELIUM-NEON  LASER  CONSTRUCTION"},
+             {"4", "LASER  OPERATION"}}},
+       }},
+      {{"3", "VISION", "1. EYES", "3", {}},
+       {
+           {"1", "EYES", "1. Normal Eyes", "4", {{"2", "Nearsightedness"}, {"3", "Farsightedness"}}},
+           {"2", "COLOR VISION", "1. ADDITIVE PRIMARIES", "5",
+            {{"1", "Additive  Primaries"},
+             {"2", "Subtractive  Primaries"},
+             {"3", "Color Names"},
+             {"4", "Rods  and  Cones"}}},
+       }},
+  };
+  return areas;
+}
+
+// Builds the script: keys with time to settle, and a `text` file for each
+// screen read; keeps what each file must hold.
+class Walk {
+ public:
+  void Read(const Visit& v) {
+    Keys(v.keys, v.settle);
+    visits_.push_back({File(), v});
+  }
+  void Alter(const Change& c) {
+    const std::string before = File();
+    Keys(c.keys, 3000);
+    changes_.push_back({before, File(), c});
+  }
+  // Keys that lead on without a screen worth reading.
+  void Keys(const std::vector<std::string>& keys, int settle) {
+    for (const std::string& k : keys) script_ += "key " + k + "\nwait " + std::to_string(settle) + "\n";
+  }
+  const std::string& Script() const { return script_; }
+
+  struct ReadAt {
+    std::string file;
+    Visit visit;
+  };
+  struct ChangeAt {
+    std::string before, after;
+    Change change;
+  };
+  std::vector<ReadAt> visits_;
+  std::vector<ChangeAt> changes_;
+
+ private:
+  std::string File() {
+    const std::string name = "screen" + std::to_string(++files_) + ".txt";
+    script_ += "text " + name + "\n";
+    return name;
+  }
+  std::string script_ = "wait 3000\n";
+  int files_ = 0;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Every menu and placeholder, then every lesson page and experiment.
+void WalkEverything(Walk& w) {
+  const int menu = 800;
+  w.Read({{}, 0, "LUMARIS DEMO", "A program from"});
+  for (const auto& [area, submenus] : Areas()) {
+    w.Read({{area.key}, menu, area.title, area.first});
+    for (const Menu& sub : submenus) {
+      w.Read({{sub.key}, menu, sub.title, sub.first});
+      for (const Leaf& leaf : sub.placeholders) {
+        w.Read({{leaf.key}, menu, leaf.heading, kNotice});
+        w.Keys({"Escape"}, menu);
+      }
+      w.Keys({sub.quit}, menu);
+    }
+    w.Keys({area.quit}, menu);
+  }
+
+  // Refraction: the page, the experiment, the critical angle pages, the quiz.
+  w.Keys({"1", "1"}, menu);
+  w.Read({{"3"}, 1500, "Snell's  Law", "Snell's law is a relation between the angles of a ray on the two"});
+  w.Read({{"Space"}, 1500, "Snell's  Law Experiment", "\xCE\xB8" "1 =  45  n1 = 1.00"});
+  w.Alter({{"B"}, "\xCE\xB8" "1 =  45  n1 = 1.00", "\xCE\xB8" "1 =  46  n1 = 1.00"});
+  w.Alter({{"+"}, "\xCE\xB8" "2 =  29  n2 = 1.50", "\xCE\xB8" "2 =  27  n2 = 1.58"});
+  w.Read({{"Q"}, 15000, "Total Internal Reflection",
+          "Snell's Law is:  n1 sin \xCE\xB8" "1  =  n2  sin \xCE\xB8" "2"});
+  w.Read({{"Space"}, 3000, "Total Internal Reflection",
+          "CRITICAL ANGLE:  sin (\xCE\xB8" "2 )  =  n1 / n2."});
+  w.Read({{"Space"}, 3000, "The index of refraction of quartz is 1.46.",
+          "What is the critical angle for quartz in air?"});
+  w.Keys({"Escape", "5"}, menu);
+
+  // The concave mirror.
+  w.Keys({"3"}, menu);
+  w.Read({{"3"}, 3000, "Concave Mirror Experiment", "Object"});
+  w.Alter({{">"}, "Object distance = 180 Image distance = 144",
+           "Object distance =  170 Image distance =  151"});
+  w.Keys({"Q"}, menu);
+
+  // Chromatic aberration and curvature of field.
+  w.Keys({"8", "5"}, menu);
+  w.Read({{"2"}, 3000, "Chromatic  Aberration", "The index of refraction of glass varies with the wavelength of"});
+  w.Read({{"Space"}, 3000, "Chromatic  Aberration",
+          "A single lens forms images in the various colors at various focal"});
+  w.Read({{"Space"}, 3000, "Achromatic  Doublet  Lens", "The dispersions of these two lenses cancel out, making a pair"});
+  w.Keys({"Space"}, menu);
+  w.Read({{"7"}, 3000, "Curvature  of  Field", "Start with an object that is a plane.  Points away from the axis"});
+  w.Keys({"Space", "8", "6"}, menu);
+
+  // Two-slit interference: four pages, the experiment's introduction, the experiment.
+  w.Keys({"2", "1"}, menu);
+  w.Read({{"2"}, 3000, "Two  Slit  Interference", "Light waves that are in phase pass through two narrow"});
+  w.Read({{"Space"}, 3000, "INTERFERENCE  THEORY", "At the bright spots the waves from the two slits are in phase,"});
+  w.Read({{"Space"}, 3000, "Two  Slit  Interference", "Bright spots:    m  \xCE\xBB  = d sin \xCE\xB8"});
+  w.Read({{"Space"}, 3000, "Two  Slit  Interference", "EXAMPLE:  Given that the slit spacing is d = 0.03 mm and"});
+  w.Read({{"Space"}, 3000, "Interference  Experiment", "A light wave comes from the left toward"});
+  w.Read({{"Space"}, 6000, "Interference  Experiment", "SCREEN"});
+  w.Alter({{"B"}, "Slit Spacing  d =  30", "Slit Spacing  d =  33"});
+  w.Alter({{">"}, "Wavelength =  12", "Wavelength =  14"});
+  w.Keys({"Q", "5", "5"}, menu);
+
+  // The normal eye: three pages and the experiment.
+  w.Keys({"3", "1"}, menu);
+  w.Read({{"1"}, 3000, "Normal  Eyes", "The CORNEA at the front of the eye is a curved surface that does"});
+  w.Read({{"Space"}, 3000, "Normal  Eyes", "When the muscle around the lens relaxes, the lens is pulled out"});
+  w.Read({{"Space"}, 3000, "Normal  Eyes", "The change in the lens is called ACCOMMODATION. It is about"});
+  w.Read({{"Space"}, 3000, "EYE  EXPERIMENT", "Most people who wear glasses are nearsighted.  Their correction"});
+  w.Alter({{"Y"}, "Data: accommodation= 4.00 diopters", "Data: accommodation= 4.28 diopters"});
+  w.Keys({"Q", "4", "3"}, menu);
+
+  // The ordering page.
+  w.Read({{"4"}, 3000, "The Lumaris Optics Series", "Each program $39.95, teacher's notes included:"});
+  w.Keys({"Space"}, menu);
+}
+
+TEST(ScreenTextWalk, EveryScreenReadsItsTitleAndFirstLineAndReadoutsFollowTheirValues) {
+  Walk w;
+  WalkEverything(w);
+  const auto r = RunReplay("--seed 1 --max-seconds 240", w.Script());
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  int placeholders = 0;
+  for (const auto& [file, visit] : w.visits_) {
+    const std::vector<std::string> lines = LinesOf(ReadAll(r.dir / file));
+    ASSERT_GE(lines.size(), 2u) << file << ": " << visit.title;
+    EXPECT_EQ(lines[0], visit.title) << file;
+    EXPECT_EQ(lines[1], visit.first) << file << ": " << visit.title;
+    placeholders += visit.first == kNotice;
+  }
+  EXPECT_EQ(placeholders, 46);
+  EXPECT_GE(w.visits_.size(), 46u + 15u + 20u);
+
+  for (const auto& [before_file, after_file, change] : w.changes_) {
+    const std::vector<std::string> before = LinesOf(ReadAll(r.dir / before_file));
+    const std::vector<std::string> after = LinesOf(ReadAll(r.dir / after_file));
+    EXPECT_TRUE(Holds(before, change.before)) << before_file << ": " << change.before;
+    EXPECT_FALSE(Holds(after, change.before)) << after_file << " still holds " << change.before;
+    EXPECT_TRUE(Holds(after, change.after)) << after_file << ": " << change.after;
+  }
+  EXPECT_EQ(w.changes_.size(), 6u);
+}
+
+}  // namespace

@@ -89,3 +89,21 @@ export function serveFolder(folder, port = 0) {
     });
   });
 }
+
+// The checks a test has made so far.
+export const tally = { passes: 0, failures: 0 };
+
+// One check: prints "ok - WHAT" or "not ok - WHAT: DETAIL" and counts it; returns ok.
+export function check(ok, what, detail = '') {
+  if (ok) {
+    tally.passes++;
+    console.log(`ok - ${what}`);
+  } else {
+    tally.failures++;
+    console.log(`not ok - ${what}${detail ? ': ' + detail : ''}`);
+  }
+  return ok;
+}
+
+// Waits ms milliseconds.
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

@@ -17,7 +17,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { PNG } from 'pngjs';
-import { launchChromium, serveFolder } from './browser.mjs';
+import { check, launchChromium, serveFolder, sleep, tally } from './browser.mjs';
 
 const [replayExe, webDirArg, outArg] = process.argv.slice(2);
 if (!replayExe || !webDirArg) {
@@ -83,21 +83,6 @@ const kWalk = [
 
 const kKeys = { Escape: 'Escape', Enter: 'Enter', Space: 'Space', Right: 'ArrowRight', Left: 'ArrowLeft',
   Up: 'ArrowUp', Down: 'ArrowDown', PgDn: 'PageDown', PgUp: 'PageUp', Backspace: 'Backspace' };
-
-let failures = 0;
-let passes = 0;
-function check(ok, what, detail = '') {
-  if (ok) {
-    passes++;
-    console.log(`ok - ${what}`);
-  } else {
-    failures++;
-    console.log(`not ok - ${what}${detail ? ': ' + detail : ''}`);
-  }
-  return ok;
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- the replay runner's side ----
 
@@ -485,13 +470,13 @@ async function main() {
     await browser.close();
     await server.close();
   }
-  console.log(`${passes} passed, ${failures} failed`);
-  if (failures === 0) {
+  console.log(`${tally.passes} passed, ${tally.failures} failed`);
+  if (tally.failures === 0) {
     fs.rmSync(work, { recursive: true, force: true });
   } else {
     console.log(`the replay's script, trace and screenshots: ${work}; differing screens: ${out}`);
   }
-  process.exit(failures === 0 ? 0 : 1);
+  process.exit(tally.failures === 0 ? 0 : 1);
 }
 
 main().catch((e) => {

@@ -10,7 +10,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchChromium, serveFolder } from './browser.mjs';
+import { check, launchChromium, serveFolder, sleep, tally } from './browser.mjs';
 
 const [replayExe, webDirArg] = process.argv.slice(2);
 if (!replayExe || !webDirArg) {
@@ -23,20 +23,6 @@ const kSeed = 4242;
 const kFirstLine = "Snell's law is a relation between the angles of a ray on the two";
 const kReadout = '\u03B82 =  27  n2 = 1.58';
 
-let failures = 0;
-let passes = 0;
-function check(ok, what, detail = '') {
-  if (ok) {
-    passes++;
-    console.log(`ok - ${what}`);
-  } else {
-    failures++;
-    console.log(`not ok - ${what}${detail ? ': ' + detail : ''}`);
-  }
-  return ok;
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The replay runner's reading of the three screens: the Snell's law page,
 // the experiment, the experiment after "+".
@@ -184,9 +170,9 @@ async function main() {
     await browser.close();
     await server.close();
   }
-  console.log(`${passes} passed, ${failures} failed`);
-  if (failures === 0) fs.rmSync(work, { recursive: true, force: true });
-  process.exit(failures === 0 ? 0 : 1);
+  console.log(`${tally.passes} passed, ${tally.failures} failed`);
+  if (tally.failures === 0) fs.rmSync(work, { recursive: true, force: true });
+  process.exit(tally.failures === 0 ? 0 : 1);
 }
 
 main().catch((e) => {

@@ -50,13 +50,8 @@ bool ParseDesktopArgs(const std::vector<std::string>& args, DesktopOptions* o, s
       *error = "lumaris: unexpected argument '" + Printable(arg) + "'";
       return false;
     }
-    std::string name = arg, value;
-    bool inline_value = false;
-    if (size_t eq = arg.find('='); eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      inline_value = true;
-    }
+    std::string name, value;
+    const bool inline_value = SplitOption(arg, &name, &value);
     const bool takes_value = name == "--scale" || name == "--record" || name == "--play";
     const bool flag = name == "--help" || name == "--version" || name == "--fullscreen";
     if (!takes_value && !flag) {

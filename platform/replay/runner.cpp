@@ -363,13 +363,8 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       options_done = true;
       continue;
     }
-    std::string name = arg, value;
-    bool inline_value = false;
-    if (size_t eq = arg.find('='); eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      inline_value = true;
-    }
+    std::string name, value;
+    const bool inline_value = SplitOption(arg, &name, &value);
     auto flag = [&](bool* target) {
       if (inline_value) {
         *error = "lumaris-replay: " + name + " takes no value";

@@ -363,3 +363,10 @@ std::string Printable(const std::string& word) {
   }
   return out;
 }
+
+bool SplitOption(const std::string& arg, std::string* name, std::string* value) {
+  const size_t eq = arg.find('=');
+  *name = arg.substr(0, eq);
+  *value = eq == std::string::npos ? std::string() : arg.substr(eq + 1);
+  return eq != std::string::npos;
+}

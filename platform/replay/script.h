@@ -65,6 +65,10 @@ Script ParseScript(std::string_view text, std::string_view name);
 // \xNN, so that a message stays on its one line whatever the word holds.
 std::string Printable(const std::string& word);
 
+// Splits a command-line word "--name=value" into its name and value; true
+// when it held "=" (the value may then be empty), else name is the whole word.
+bool SplitOption(const std::string& arg, std::string* name, std::string* value);
+
 // The bytes a key name or single character puts in the keyboard buffer;
 // empty when `word` names no key.
 std::string KeyBytes(std::string_view word);

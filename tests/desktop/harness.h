@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
@@ -204,6 +205,18 @@ class VirtualDisplay {
   }
 
   const std::string& Name() const { return name_; }
+
+  // Runs xdotool with `args` on this display; its exit code.
+  int Xdo(std::vector<std::string> args) const {
+    args.insert(args.begin(), "xdotool");
+    return RunToEnd(args, {"DISPLAY=" + name_});
+  }
+
+  // Captures window `id` (as xdotool names it) into the PNG `file` and reads it.
+  bool Capture(const std::string& id, const std::string& file, Image* image) const {
+    return RunToEnd({"import", "-window", id, "png:" + file}, {"DISPLAY=" + name_}) == 0 &&
+           ReadPng(file, image);
+  }
 
   // The viewable top-level window with this title, or 0 (waits up to `seconds`).
   Window FindWindow(const char* title, double seconds) {

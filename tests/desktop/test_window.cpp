@@ -143,16 +143,9 @@ class WindowRun : public ::testing::Test {
     ASSERT_EQ(Xdo({"windowfocus", "--sync", id_}), 0);
   }
 
-  int Xdo(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    return RunToEnd(args, {"DISPLAY=" + display_.Name()});
-  }
+  int Xdo(std::vector<std::string> args) { return display_.Xdo(std::move(args)); }
 
-  bool Capture(Image* image) {
-    const std::string file = Path("capture.png");
-    return RunToEnd({"import", "-window", id_, "png:" + file}, {"DISPLAY=" + display_.Name()}) == 0 &&
-           ReadPng(file, image);
-  }
+  bool Capture(Image* image) { return display_.Capture(id_, Path("capture.png"), image); }
 
   // Captures the window until `matches` says it shows what is expected
   // (within `seconds`); the mismatch of the last capture goes in `last`.

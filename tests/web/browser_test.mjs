@@ -226,15 +226,22 @@ function watchErrors(page, errors) {
   });
 }
 
-// ---- the checks ----
-
-async function walkTheTutorial(browser, url) {
+// A new page at `url` with the test's seed, shown at `viewport`, its page
+// errors collected in `errors`; returns once the first frame is painted.
+async function openPage(browser, url, viewport) {
   const page = await browser.newPage();
   const errors = [];
   watchErrors(page, errors);
-  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true });
+  await page.setViewport(viewport);
   await page.goto(`${url}?seed=${kSeed}`);
   await firstFrame(page);
+  return { page, errors };
+}
+
+// ---- the checks ----
+
+async function walkTheTutorial(browser, url) {
+  const { page, errors } = await openPage(browser, url, { width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true });
   await sleep(1000);
   let shiftChecked = false;
   for (const step of kWalk) {
@@ -273,12 +280,7 @@ async function walkTheTutorial(browser, url) {
 // At each device pixel ratio, a screenshot of the page shows every screen
 // pixel as a square of whole device pixels, centred on black.
 async function sharpPixels(browser, url, ratio, width, height) {
-  const page = await browser.newPage();
-  const errors = [];
-  watchErrors(page, errors);
-  await page.setViewport({ width, height, deviceScaleFactor: ratio });
-  await page.goto(`${url}?seed=${kSeed}`);
-  await firstFrame(page);
+  const { page, errors } = await openPage(browser, url, { width, height, deviceScaleFactor: ratio });
   await sleep(500);
   await page.keyboard.press('1');
   const want = readShot('ray-optics');
@@ -314,12 +316,7 @@ async function sharpPixels(browser, url, ratio, width, height) {
 // A button held on the eye experiment's control repeats; when the page
 // loses the focus the button is let go, and the repeats stop.
 async function focusLoss(browser, url) {
-  const page = await browser.newPage();
-  const errors = [];
-  watchErrors(page, errors);
-  await page.setViewport({ width: 800, height: 600 });
-  await page.goto(`${url}?seed=${kSeed}`);
-  await firstFrame(page);
+  const { page, errors } = await openPage(browser, url, { width: 800, height: 600 });
   await sleep(1000);
   for (const k of ['3', '1', '1', 'Space', 'Space', 'Space']) {
     await page.keyboard.press(k);
@@ -347,12 +344,7 @@ async function focusLoss(browser, url) {
 // A window smaller than the screen shows all of it, shrunk to fit, and a
 // click still lands on the screen pixel under it.
 async function smallWindow(browser, url) {
-  const page = await browser.newPage();
-  const errors = [];
-  watchErrors(page, errors);
-  await page.setViewport({ width: 480, height: 400 });
-  await page.goto(`${url}?seed=${kSeed}`);
-  await firstFrame(page);
+  const { page, errors } = await openPage(browser, url, { width: 480, height: 400 });
   await sleep(500);
   const rect = await page.evaluate(() => {
     const b = document.getElementById('screen').getBoundingClientRect();
@@ -370,12 +362,7 @@ async function smallWindow(browser, url) {
 // Alt+Enter, and a double-click on the black border, switch full screen on
 // and off; a double-click on the screen itself does not.
 async function fullScreen(browser, url) {
-  const page = await browser.newPage();
-  const errors = [];
-  watchErrors(page, errors);
-  await page.setViewport({ width: 800, height: 600 });
-  await page.goto(`${url}?seed=${kSeed}`);
-  await firstFrame(page);
+  const { page, errors } = await openPage(browser, url, { width: 800, height: 600 });
   const isFull = () => page.evaluate(() => document.fullscreenElement?.id || '');
   const waitFull = async (want) => {
     for (let i = 0; i < 30 && (await isFull()) !== want; i++) await sleep(100);

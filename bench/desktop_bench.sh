@@ -87,7 +87,7 @@ sleep 1
 animating=$(cpu_percent "$pid" "$measure")
 passes=$("$work/probe" --passes 3 | awk '{print $2}')
 
-window=$(xdotool search --name '^LUMARIS DEMO$' | head -1)
+window=$(xdotool search --name '^Lumaris$' | head -1)
 xdotool windowfocus --sync "$window"
 # "1" on the main menu opens RAY OPTICS, a still menu; Escape there goes back.
 : >"$work/main-menu.lat"
@@ -118,7 +118,7 @@ probe_pid=$!
 for _ in $(seq 400); do [ -n "$(field first-frame-ms)" ] && break; sleep 0.05; done
 pid=$(field pid)
 sleep 1
-window=$(xdotool search --name '^LUMARIS DEMO$' | head -1)
+window=$(xdotool search --name '^Lumaris$' | head -1)
 xdotool windowfocus --sync "$window"
 screen_h=$(xdotool getdisplaygeometry | awk '{print $2}')
 xdotool windowmove "$window" 0 $((screen_h - 150))

@@ -38,7 +38,7 @@ static void Nap(double seconds) {
   nanosleep(&ts, NULL);
 }
 
-/* The viewable top-level window called "LUMARIS DEMO", or 0. */
+/* The viewable top-level window called "Lumaris", or 0. */
 static Window FindWindow(Display* d) {
   Window root, parent, *children = NULL, found = 0;
   unsigned n = 0;
@@ -47,7 +47,7 @@ static Window FindWindow(Display* d) {
     char* name = NULL;
     XWindowAttributes a;
     if (XFetchName(d, children[i], &name) && name) {
-      if (strcmp(name, "LUMARIS DEMO") == 0 && XGetWindowAttributes(d, children[i], &a) &&
+      if (strcmp(name, "Lumaris") == 0 && XGetWindowAttributes(d, children[i], &a) &&
           a.map_state == IsViewable) {
         found = children[i];
       }

@@ -66,6 +66,10 @@ void UseFrontEnd(const FrontEnd* front_end) {
 
 const FrontEnd& CurrentFrontEnd() { return g_front_end; }
 
+bool DemoEdition() { return g_front_end.demo_edition; }
+
+const char* StartTopic() { return g_front_end.start_topic ? g_front_end.start_topic : ""; }
+
 // ---- keyboard ----
 
 bool QueueKey(uint8_t c) {

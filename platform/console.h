@@ -34,6 +34,13 @@ void WaitTextKey();
 // Ends the program with an exit code; never returns.
 [[noreturn]] void ExitProgram(int code);
 
+// ---- edition ----
+
+// True in the demo edition, false in the complete edition.
+bool DemoEdition();
+// The id of the topic the program is to start in, or "" for the main menu.
+const char* StartTopic();
+
 // ---- random ----
 
 // Seeds the random generator from the clock.

@@ -49,6 +49,12 @@ struct FrontEnd {
   uint32_t (*clock_seed)() = nullptr;
   // A pointing device is attached.
   bool pointer_present = true;
+  // The demo edition: the tutorial as it was first published, its unwritten
+  // topics shown as placeholders. Otherwise the complete edition.
+  bool demo_edition = false;
+  // A topic to start in, by its id in the menu tree ("ray/basic/refraction"),
+  // entered through its menus; null or empty: the main menu.
+  const char* start_topic = nullptr;
   // The system cursor over the screen is shown or hidden.
   void (*show_cursor)(bool visible) = nullptr;
   // The system pointer is placed on a screen pixel.

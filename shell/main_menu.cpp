@@ -1,8 +1,10 @@
 // The main menu, its lens and ray animation, and the top-level loop.
 #include "shell/main_menu.h"
 
-#include "menus/menus.h"
+#include "menus/tree.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
+#include "shell/about.h"
 #include "shell/ordering.h"
 #include "shell/shell.h"
 #include "toolkit/globals.h"
@@ -26,7 +28,7 @@ void DrawRay(int h) {
   linerel(CentreX, -2 * h);
 }
 
-// The publisher's notice in the upper right corner.
+// The publisher's notice in the upper right corner; the demo edition says what it is.
 void DrawNotice() {
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
   setcolor(15);
@@ -37,14 +39,24 @@ void DrawNotice() {
   moveto(550, 94);
   outtext("Press");
   moveto(480, 109);
-  outtext("Demonstration copy");
+  outtext(DemoEdition() ? "Demonstration copy" : "Complete edition");
 }
+
+// The menus of the three areas, by the main menu's digit.
+constexpr const char* kAreas[] = {"ray", "wave", "vision"};
+
+}  // namespace
+
+const char* MainMenuArea(int k) { return k >= 1 && k <= 3 ? kAreas[k - 1] : ""; }
+
+namespace {
 
 }  // namespace
 
 void MainMenu() {
-  MenuTitle("LUMARIS DEMO");
-  Menu4("1. RAY  OPTICS", "2. WAVE OPTICS", "3. EYES and COLORS", "4. ORDERING");
+  const bool demo = DemoEdition();
+  MenuTitle(demo ? "LUMARIS DEMO" : "LUMARIS");
+  Menu4("1. RAY  OPTICS", "2. WAVE OPTICS", "3. EYES and COLORS", demo ? "4. ORDERING" : "4. ABOUT");
 
   CentreX = static_cast<int16_t>(MaxX / 2);
   CentreY = static_cast<int16_t>((Buttons[1].Top - 50) / 2 + 50);
@@ -110,17 +122,15 @@ void RunMainLoop() {
   for (;;) {
     MainMenu();
     switch (CmdKey) {
-      case '1':
-        RayOpticsMenu();
-        break;
-      case '2':
-        WaveOpticsMenu();
-        break;
-      case '3':
-        VisionMenu();
+      case '1': case '2': case '3':
+        RunMenu(kAreas[CmdKey - '1']);
         break;
       case '4':
-        OrderingPage();
+        if (DemoEdition()) {
+          OrderingPage();
+        } else {
+          AboutPage();
+        }
         break;
       default:
         break;

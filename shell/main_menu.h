@@ -14,3 +14,5 @@ extern int16_t LensRX;
 
 // Draws the main menu, animates the ray until a choice; CmdKey := "1" to "5".
 void MainMenu();
+// The id of the menu that main menu item k (1 to 3) opens: "ray", "wave", "vision".
+const char* MainMenuArea(int k);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "menus/tree.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "shell/shell.h"
@@ -114,6 +115,8 @@ void InitDisplay() {
 void LumarisMain() {
   RememberTextMode();
   InitDisplay();
+  // A topic asked for on the command line, through its menus; then as usual.
+  if (*StartTopic() != '\0') RunTopicFromMenus(StartTopic());
   RunMainLoop();
   closegraph();
   PointerEventsStop();

@@ -151,6 +151,18 @@ void Menu7(const char* a, const char* b, const char* c, const char* d, const cha
   DrawMenu(labels, 7, m);
 }
 
+void MenuItems(const char* const labels[], int n) {
+  const char* const* l = labels;
+  switch (n) {
+    case 2: Menu2(l[0], l[1]); break;
+    case 3: Menu3(l[0], l[1], l[2]); break;
+    case 4: Menu4(l[0], l[1], l[2], l[3]); break;
+    case 5: Menu5(l[0], l[1], l[2], l[3], l[4]); break;
+    case 7: Menu7(l[0], l[1], l[2], l[3], l[4], l[5], l[6]); break;
+    default: break;
+  }
+}
+
 void ButtonBar3(const char* a, const char* b, const char* c) {
   if (MouseOn) MouseHide();
   textsettingstype old;

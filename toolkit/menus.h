@@ -23,6 +23,8 @@ void Menu5(const char* a, const char* b, const char* c, const char* d, const cha
 // Seven items and "8. Quit"; sets Buttons[1..8].
 void Menu7(const char* a, const char* b, const char* c, const char* d, const char* e,
            const char* f, const char* g);
+// The menu body for `n` labels (2, 3, 4, 5 or 7): Menu2 to Menu7.
+void MenuItems(const char* const labels[], int n);
 // Three buttons in a row along the bottom; sets Buttons[1..3].
 void ButtonBar3(const char* a, const char* b, const char* c);
 

@@ -205,7 +205,7 @@ void WaitQuit() {
 void ShowUnavailable() {
   moveto(40, 100);
   setcolor(4);
-  OutBold("DISABLED  FOR  DEMO", 7);
+  OutBold(DemoEdition() ? "DISABLED  FOR  DEMO" : "COMING  SOON", 7);
   WaitQuit();
   CmdKey = ' ';
 }

@@ -19,7 +19,8 @@ void WaitBack(int delay);
 void WaitThreeWay(int delay);
 // QUIT box in the lower right; any key or a click in it ends; CmdKey := CmdAhead for "2", else CmdEscape.
 void WaitQuit();
-// The "DISABLED  FOR  DEMO" notice and WaitQuit; CmdKey := space.
+// The notice that the topic is not in this edition ("DISABLED  FOR  DEMO";
+// "COMING  SOON" in the complete edition) and WaitQuit; CmdKey := space.
 void ShowUnavailable();
 // Flashes the box black for 55 ms and puts the screen back.
 void FlashBox(const HitBox& box);

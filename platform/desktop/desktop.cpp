@@ -134,6 +134,8 @@ void TextLine(const char* text) {
 
 bool Terminal() { return isatty(0) != 0; }
 
+bool g_demo_edition = false;
+std::string g_start_topic;
 bool g_seed_chosen = false;
 uint32_t g_seed = 0;
 
@@ -151,6 +153,8 @@ FrontEnd Make() {
   fe.clock_seed = ClockSeed;
   // Every desktop has a pointing device; the window always offers one.
   fe.pointer_present = true;
+  fe.demo_edition = g_demo_edition;
+  fe.start_topic = g_start_topic.c_str();
   fe.show_cursor = VideoShowCursor;
   fe.warp_pointer = InputWarpPointer;
   return fe;
@@ -174,6 +178,12 @@ void DesktopSetSeed(uint32_t seed) {
   g_seed = seed;
   g_seed_chosen = true;
 }
+
+void DesktopSetEdition(bool demo) { g_demo_edition = demo; }
+
+void DesktopSetStartTopic(const std::string& id) { g_start_topic = id; }
+
+const char* DesktopTitle() { return g_demo_edition ? "LUMARIS DEMO" : "Lumaris"; }
 
 const FrontEnd& DesktopFrontEnd() {
   static const FrontEnd fe = Make();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/frontend.h"
 
@@ -17,6 +18,12 @@ int64_t DesktopInputMs();
 // the clock once, unless DesktopSetSeed fixed it first.
 uint32_t DesktopSeed();
 void DesktopSetSeed(uint32_t seed);
+// The edition the program runs as (the complete one unless set to the demo
+// before DesktopFrontEnd is first called), and the window's title for it.
+void DesktopSetEdition(bool demo);
+// The topic to start in (empty: the main menu), set before DesktopFrontEnd.
+void DesktopSetStartTopic(const std::string& id);
+const char* DesktopTitle();
 // Ends the front end: lets the last tones play out when `drain`, then
 // closes the sound device and the window.
 void DesktopShutdown(bool drain);

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/screenshot.h"
 #include "platform/desktop/session.h"
 #include "platform/desktop/video.h"
 #include "platform/frontend.h"
@@ -38,6 +39,9 @@ int Prepare(int argc, char** argv) {
     return 0;
   }
   VideoSetWindowOptions(options.scale, options.fullscreen);
+  DesktopSetEdition(options.demo_edition);
+  DesktopSetStartTopic(options.start_topic);
+  TitleSetBase(DesktopTitle());
   if (!options.play.empty()) {
     bool has_seed = false;
     uint32_t seed = 0;

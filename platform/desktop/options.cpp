@@ -4,15 +4,21 @@
 #include "platform/replay/script.h"
 
 const char* const kDesktopUsage =
-    "usage: lumaris [--fullscreen] [--scale N] [--record FILE | --play FILE]\n"
+    "usage: lumaris [--edition complete|demo] [--topic ID] [--fullscreen] [--scale N]\n"
+    "               [--record FILE | --play FILE]\n"
     "       lumaris --help | --version\n";
 
 const char* const kDesktopHelp =
-    "usage: lumaris [--fullscreen] [--scale N] [--record FILE | --play FILE]\n"
+    "usage: lumaris [--edition complete|demo] [--topic ID] [--fullscreen] [--scale N]\n"
+    "               [--record FILE | --play FILE]\n"
     "       lumaris --help | --version\n"
     "\n"
     "An interactive optics tutorial in a window.\n"
     "\n"
+    "  --edition E     complete (the default): every topic; demo: the first\n"
+    "                  published edition, most topics shown as placeholders\n"
+    "  --topic ID      start in one topic, as if chosen from its menu (for\n"
+    "                  example ray/basic/refraction)\n"
     "  --fullscreen    start in full screen (Alt+Enter switches)\n"
     "  --scale N       show each screen pixel as N x N window pixels (1 to 16),\n"
     "                  at most the largest scale that fits the desktop (the\n"
@@ -52,7 +58,9 @@ bool ParseDesktopArgs(const std::vector<std::string>& args, DesktopOptions* o, s
     }
     std::string name, value;
     const bool inline_value = SplitOption(arg, &name, &value);
-    const bool takes_value = name == "--scale" || name == "--record" || name == "--play";
+    const bool takes_value =
+        name == "--scale" || name == "--record" || name == "--play" || name == "--edition" ||
+        name == "--topic";
     const bool flag = name == "--help" || name == "--version" || name == "--fullscreen";
     if (!takes_value && !flag) {
       *error = "lumaris: unknown option '" + Printable(name) + "'";
@@ -75,6 +83,18 @@ bool ParseDesktopArgs(const std::vector<std::string>& args, DesktopOptions* o, s
       o->version = true;
     } else if (name == "--fullscreen") {
       o->fullscreen = true;
+    } else if (name == "--edition") {
+      if (value != "complete" && value != "demo") {
+        *error = "lumaris: --edition: complete or demo, not '" + Printable(value) + "'";
+        return false;
+      }
+      o->demo_edition = value == "demo";
+    } else if (name == "--topic") {
+      if (value.empty()) {
+        *error = "lumaris: --topic: a topic's id, not ''";
+        return false;
+      }
+      o->start_topic = value;
     } else if (name == "--scale") {
       if (!ParseScale(value, &o->scale)) {
         *error = "lumaris: --scale: a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +

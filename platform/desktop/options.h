@@ -8,6 +8,8 @@ struct DesktopOptions {
   bool help = false;
   bool version = false;
   bool fullscreen = false;
+  bool demo_edition = false;
+  std::string start_topic;  // empty: the main menu
   int scale = 0;       // 0: the largest that fits the desktop
   std::string record;  // empty: no recording
   std::string play;    // empty: no playback

@@ -28,8 +28,7 @@
 namespace {
 
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
-constexpr const char* kTitle = "LUMARIS DEMO";
-constexpr const char* kPlayTitle = "LUMARIS DEMO (playing: hold Escape to stop)";
+std::string PlayTitle() { return std::string(DesktopTitle()) + " (playing: hold Escape to stop)"; }
 constexpr int64_t kStopHoldUs = 1000000;  // Escape held this long stops a playback
 
 const char* ButtonWord(int button) { return button == 2 ? "right" : "left"; }
@@ -216,7 +215,7 @@ void StopPlayback() {
   const int held = PointerButtonsHeld();
   if (held & 1) QueuePointerButton(1, false);
   if (held & 2) QueuePointerButton(2, false);
-  TitleSetBase(kTitle);
+  TitleSetBase(DesktopTitle());
 }
 
 bool CarryOut(const Act& a) {
@@ -390,7 +389,7 @@ bool PlayLoad(const std::string& path, bool* has_seed, uint32_t* seed, std::stri
   *seed = script.seed;
   AddActs(script);
   g_play.playing = true;
-  TitleSetBase(kPlayTitle);
+  TitleSetBase(PlayTitle());
   return true;
 }
 

@@ -127,6 +127,8 @@ void HeadlessStart(const HeadlessOptions& options) {
   fe.text_key_available = NoTerminal;
   fe.clock_seed = ClockSeed;
   fe.pointer_present = options.pointer;
+  fe.demo_edition = options.demo_edition;
+  fe.start_topic = g.options.start_topic.c_str();
   fe.show_cursor = nullptr;
   fe.warp_pointer = nullptr;
   fe.note_text = NoteText;

@@ -29,6 +29,8 @@ struct HeadlessOptions {
   bool register_fail = false;  // registering the driver or a font fails
   bool pointer = true;         // a pointer driver is installed
   uint32_t seed = 1;           // what "the clock" seeds the random generator with
+  bool demo_edition = false;   // the demo edition instead of the complete one
+  std::string start_topic = {};  // a topic to start in, as FrontEnd::start_topic
   // When nothing is left on the timeline, the next wait stops the program
   // (throws FrontEndStop). Off: the clock runs on until StopAt.
   bool stop_when_done = true;

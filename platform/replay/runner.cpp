@@ -29,9 +29,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lumaris-replay [--trace FILE] [--seed N] [--no-pointer] [--display vga|ega|none]\n"
-    "                      [--graph-error N] [--register-fail] [--wav FILE]\n"
-    "                      [--shot-at-end FILE] [--max-seconds S] SCRIPT\n"
+    "usage: lumaris-replay [--edition complete|demo] [--trace FILE] [--seed N]\n"
+    "                      [--no-pointer] [--display vga|ega|none] [--graph-error N]\n"
+    "                      [--register-fail] [--wav FILE]\n"
+    "                      [--shot-at-end FILE] [--max-seconds S] [--topic ID] SCRIPT\n"
     "       lumaris-replay --help | --version\n";
 
 // ---- the run ----
@@ -395,6 +396,10 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       if (!flag(&o->no_pointer)) return false;
     } else if (name == "--register-fail") {
       if (!flag(&o->register_fail)) return false;
+    } else if (name == "--topic") {
+      if (!take()) return false;
+      if (value.empty()) return bad("a topic's id");
+      o->start_topic = value;
     } else if (name == "--trace" || name == "--wav" || name == "--shot-at-end") {
       if (!take()) return false;
       if (value.empty()) return bad("a file name");
@@ -404,6 +409,15 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       if (!ParseUnsigned(value, 0, UINT32_MAX, &number)) return bad("a number from 0 to 4294967295");
       o->has_seed = true;
       o->seed = static_cast<uint32_t>(number);
+    } else if (name == "--edition") {
+      if (!take()) return false;
+      if (value == "complete") {
+        o->demo_edition = false;
+      } else if (value == "demo") {
+        o->demo_edition = true;
+      } else {
+        return bad("complete or demo");
+      }
     } else if (name == "--display") {
       if (!take()) return false;
       if (value == "vga") {
@@ -505,6 +519,8 @@ int ReplayMain(int argc, char** argv) {
   headless.graph_error = options.graph_error;
   headless.register_fail = options.register_fail;
   headless.pointer = !options.no_pointer;
+  headless.demo_edition = options.demo_edition;
+  headless.start_topic = options.start_topic;
   // --seed first; else the seed a recording names in its header; else the clock.
   headless.seed = options.has_seed  ? options.seed
                   : g_script.has_seed ? g_script.seed

@@ -16,6 +16,8 @@ struct ReplayOptions {
   bool has_seed = false;
   uint32_t seed = 0;
   bool no_pointer = false;
+  bool demo_edition = false;
+  std::string start_topic;  // empty: the main menu
   DisplayKind display = DisplayKind::kVga;
   int graph_error = 0;
   bool register_fail = false;

@@ -1,5 +1,5 @@
 // The page around the tutorial: the canvas it paints, the timers its waits
-// sleep on, the speaker, the seed, and the line that says it has ended.
+// sleep on, the speaker, the seed, the edition, and the line that says it has ended.
 // The program (lumaris.js, loaded at the end) calls these through `Lumaris`; tests read
 // `Lumaris.tones`, `Lumaris.toneTimes`, `Lumaris.frames` and `Lumaris.exitCode`.
 'use strict';
@@ -207,6 +207,17 @@ var Lumaris = (function () {
 
   // ---- start and end ----
 
+  // ?edition=demo: the demo edition, as the replay runner's --edition demo;
+  // anything else is the complete edition. The page is titled for it.
+  const demoEdition = new URLSearchParams(window.location.search).get('edition') === 'demo';
+  if (demoEdition) {
+    document.title = 'LUMARIS DEMO';
+    canvas.setAttribute('aria-label', document.title);
+  }
+  function demo() {
+    return demoEdition ? 1 : 0;
+  }
+
   // ?seed=N: the random generator's seed, as the replay runner's --seed.
   function seed() {
     const given = new URLSearchParams(window.location.search).get('seed');
@@ -230,7 +241,7 @@ var Lumaris = (function () {
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
   const api = {
-    paint, place, showScreen, cursor, sleep, wake, tone, seed, textLine, screenText, copyText,
+    paint, place, showScreen, cursor, sleep, wake, tone, seed, demo, textLine, screenText, copyText,
     ended: end,
     tones: [],      // every tone change, in order (0: off)
     toneTimes: [],  // when each happens on the program's clock, in ms

@@ -19,11 +19,12 @@
 #include "platform/web/input.h"
 #include "platform/web/video.h"
 
-// The page's side (page.js): timers, the speaker, the seed, the end line.
+// The page's side (page.js): timers, the speaker, the seed, the edition, the end line.
 EM_ASYNC_JS(void, lumaris_sleep, (double ms), { await Lumaris.sleep(ms); });
 EM_JS(void, lumaris_wake, (), { Lumaris.wake(); });
 EM_JS(void, lumaris_tone, (int hz, double at_ms), { Lumaris.tone(hz, at_ms); });
 EM_JS(double, lumaris_seed, (), { return Lumaris.seed(); });
+EM_JS(int, lumaris_demo_edition, (), { return Lumaris.demo(); });
 EM_JS(void, lumaris_text_line, (const char* text), { Lumaris.textLine(UTF8ToString(text)); });
 EM_JS(void, lumaris_ended, (int code), { Lumaris.ended(code); });
 EM_JS(void, lumaris_screen_text, (const char* title, const char* text, int whole), {
@@ -161,6 +162,7 @@ FrontEnd Make() {
   fe.clock_seed = Seed;
   // A page sees a mouse, a touch screen or a pen as the same pointer.
   fe.pointer_present = true;
+  fe.demo_edition = lumaris_demo_edition() != 0;
   fe.show_cursor = VideoShowCursor;
   // A page cannot move the system pointer: the driver's own position is
   // all that a warp changes.

@@ -78,16 +78,19 @@ TEST_F(CommandLine, EachOptionBadValuesAndUnknownOptionsGiveTheirExitCodeAndFirs
     const char* out;  // first line of standard output ("" for none)
     std::string err;  // first line of standard error ("" for none)
   };
-  const std::string usage = "usage: lumaris [--fullscreen] [--scale N] [--record FILE | --play FILE]";
+  const std::string usage = "usage: lumaris [--edition complete|demo] [--topic ID] [--fullscreen] [--scale N]";
   const std::string no_screen = "ERROR.  I could not find a VGA screen.";
   const Case cases[] = {
-      {{lumaris, "--help"}, 0, "usage: lumaris [--fullscreen] [--scale N] [--record FILE | --play FILE]", ""},
+      {{lumaris, "--help"}, 0, "usage: lumaris [--edition complete|demo] [--topic ID] [--fullscreen] [--scale N]", ""},
       {{lumaris, "--version"}, 0, "lumaris " LUMARIS_VERSION, ""},
       {{lumaris, "--fullscreen", "--version"}, 0, "lumaris " LUMARIS_VERSION, ""},
       // Good window options get as far as looking for a screen (there is none here).
       {{lumaris, "--fullscreen"}, 1, "", no_screen},
       {{lumaris, "--scale", "3"}, 1, "", no_screen},
       {{lumaris, "--scale=16"}, 1, "", no_screen},
+      {{lumaris, "--edition", "demo", "--topic=ray/basic/refraction"}, 1, "", no_screen},
+      {{lumaris, "--edition=full"}, 2, "", "lumaris: --edition: complete or demo, not 'full'"},
+      {{lumaris, "--topic="}, 2, "", "lumaris: --topic: a topic's id, not ''"},
       {{lumaris, "--bogus"}, 2, "", "lumaris: unknown option '--bogus'"},
       {{lumaris, "-x"}, 2, "", "lumaris: unknown option '-x'"},
       {{lumaris, "extra"}, 2, "", "lumaris: unexpected argument 'extra'"},
@@ -104,10 +107,11 @@ TEST_F(CommandLine, EachOptionBadValuesAndUnknownOptionsGiveTheirExitCodeAndFirs
       {{lumaris, "--record", no_folder}, 2, "", "lumaris: " + no_folder + ": cannot write: No such file or directory"},
       {{lumaris, "--play", Path("none.txt")}, 2, "", Path("none.txt") + ": cannot read: No such file or directory"},
       {{lumaris, "--play", Path("bad.txt")}, 2, "", Path("bad.txt") + ":3: unknown command 'bogus'"},
-      {{replay, "--help"}, 0, "usage: lumaris-replay [--trace FILE] [--seed N] [--no-pointer] [--display vga|ega|none]", ""},
+      {{replay, "--help"}, 0, "usage: lumaris-replay [--edition complete|demo] [--trace FILE] [--seed N]", ""},
       {{replay, "--version"}, 0, "lumaris-replay " LUMARIS_VERSION, ""},
       {{replay, "--bogus"}, 2, "", "lumaris-replay: unknown option '--bogus'"},
       {{replay, "--version=1"}, 2, "", "lumaris-replay: --version takes no value"},
+      {{replay, "--edition", "Demo"}, 2, "", "lumaris-replay: --edition: complete or demo, not 'Demo'"},
       {{replay}, 2, "", "lumaris-replay: no SCRIPT given (lumaris-replay [OPTIONS] SCRIPT)"},
       // The window refuses a script with the runner's own message.
       {{replay, Path("bad.txt")}, 2, "", Path("bad.txt") + ":3: unknown command 'bogus'"},
@@ -147,7 +151,7 @@ class Window_ : public Scratch {
 
   // Starts lumaris with `args`, screenshots going to `pictures`; waits for its window.
   void StartProgram(const std::vector<std::string>& args, const std::string& pictures,
-                    const char* title = "LUMARIS DEMO") {
+                    const char* title = "Lumaris") {
     std::vector<std::string> argv = {LUMARIS_DESKTOP_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
     ASSERT_TRUE(program_.Start(argv,
@@ -287,7 +291,7 @@ TEST_F(Screenshots, F12SavesTheScreenAsTheReplayShowsItAndTheProgramNeverSeesThe
   // The note stays for two seconds, then goes.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_EQ(display_.Title(window_), "saved lumaris-0001.png");
-  EXPECT_TRUE(WaitTitle("LUMARIS DEMO", 2));
+  EXPECT_TRUE(WaitTitle("Lumaris", 2));
   EXPECT_EQ(Screenshot(), "saved lumaris-0002.png");
 
   // The same road in the runner. F12 reached nothing: "3" now opens the
@@ -326,7 +330,7 @@ TEST_F(Screenshots, AnUnwritablePicturesFolderIsReportedInTheTitleAndTheProgramG
   std::this_thread::sleep_for(std::chrono::milliseconds(800));  // the main menu animates: never calm
   const std::string title = Screenshot();
   EXPECT_EQ(title.rfind("screenshot not saved: " + Path("file/Pictures") + ": ", 0), 0u) << title;
-  EXPECT_TRUE(WaitTitle("LUMARIS DEMO", 4));
+  EXPECT_TRUE(WaitTitle("Lumaris", 4));
   // Still the tutorial: Escape at the main menu ends it normally.
   ASSERT_TRUE(program_.Running());
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);
@@ -391,13 +395,13 @@ TEST_F(Recording, AWalkRecordedInTheWindowEndsOnTheSameScreenInTheRunnerAndInPla
 
   // Played in the window: real keys and clicks meanwhile reach nothing.
   program_.Kill();
-  StartProgram({"--play", record}, Path("played"), "LUMARIS DEMO (playing: hold Escape to stop)");
+  StartProgram({"--play", record}, Path("played"), "Lumaris (playing: hold Escape to stop)");
   if (HasFatalFailure()) return;
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);
   ASSERT_EQ(Xdo({"type", "4"}), 0);
   ASSERT_EQ(Click(300, 400), 0);
   // Once the last line is carried out, the title says so.
-  ASSERT_TRUE(WaitTitle("LUMARIS DEMO", 60));
+  ASSERT_TRUE(WaitTitle("Lumaris", 60));
   ASSERT_TRUE(WaitCalm());
   ASSERT_EQ(Screenshot(), "saved lumaris-0001.png");
   Image played;
@@ -432,7 +436,7 @@ TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
     // The shot is the runner's: played in the window it writes nothing.
     script << "# seed 5\nwait 600\nkey 1\nwait 100\nshot " << Path("shot.png") << "\nwait 100000\nkey 2\n";
   }
-  StartProgram({"--play", Path("long.txt")}, Path("pictures"), "LUMARIS DEMO (playing: hold Escape to stop)");
+  StartProgram({"--play", Path("long.txt")}, Path("pictures"), "Lumaris (playing: hold Escape to stop)");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(WaitCalm());
   Image ray_optics;
@@ -440,12 +444,12 @@ TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
   // A short press of Escape is ignored like any other key.
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1300));
-  EXPECT_EQ(display_.Title(window_), "LUMARIS DEMO (playing: hold Escape to stop)");
+  EXPECT_EQ(display_.Title(window_), "Lumaris (playing: hold Escape to stop)");
   // Held for a second (its key repeats reach nothing either).
   ASSERT_EQ(Xdo({"keydown", "Escape"}), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1400));
   ASSERT_EQ(Xdo({"keyup", "Escape"}), 0);
-  EXPECT_TRUE(WaitTitle("LUMARIS DEMO", 2));
+  EXPECT_TRUE(WaitTitle("Lumaris", 2));
   ASSERT_TRUE(WaitCalm());
   Image after;
   ASSERT_TRUE(Capture(&after));

@@ -137,7 +137,7 @@ class WindowRun : public ::testing::Test {
     ASSERT_TRUE(program_.Start({LUMARIS_DESKTOP_EXE},
                                {"DISPLAY=" + display_.Name(), "SDL_AUDIODRIVER=dummy"},
                                Path("lumaris.log")));
-    window_ = display_.FindWindow("LUMARIS DEMO", 15);
+    window_ = display_.FindWindow("Lumaris", 15);
     ASSERT_NE(window_, 0u) << "no window appeared";
     id_ = std::to_string(window_);
     ASSERT_EQ(Xdo({"windowfocus", "--sync", id_}), 0);

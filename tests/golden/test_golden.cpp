@@ -176,7 +176,7 @@ TEST(Golden, WalkScreensStayAsRecorded) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string command = "cd '" + dir.string() + "' && '" + LUMARIS_REPLAY_EXE +
-                              "' --seed 1 --max-seconds 600 '" + walk.string() + "'";
+                              "' --edition demo --seed 1 --max-seconds 600 '" + walk.string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 

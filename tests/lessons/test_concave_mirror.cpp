@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lessons/ray/ray.h"
+#include "menus/tree.h"
 #include "menus/menus.h"
 #include "platform/graphics.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -226,7 +227,7 @@ TEST_F(ConcaveMirrorTest, LeavingRestoresKeypadDigitsForTheMirrorsMenu) {
   HeadlessExtKeyAt(5 * kGap, kScanDown);
   HeadlessStopAt(6 * kGap);
   try {
-    MirrorsMenu();
+    RunMenu("ray/mirrors");
   } catch (const FrontEndStop&) {
   }
   EXPECT_EQ(Value("Object distance = ", 3 * kGap), 170);

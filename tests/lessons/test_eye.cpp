@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/vision/eye.h"
+#include "lessons/vision/eyes/eye.h"
 #include "lessons/vision/vision.h"
 #include "platform/graphics.h"
 #include "tests/lessons/lesson_fixture.h"

@@ -13,6 +13,14 @@
 
 namespace menus_test {
 
+// The headless front end in the demo edition, which most of the tree's
+// behaviour was first written for.
+inline const HeadlessOptions kDemo = [] {
+  HeadlessOptions o;
+  o.demo_edition = true;
+  return o;
+}();
+
 // One line of drawn text: where its first character started, its style and
 // the characters joined (the bold echo of each character dropped).
 struct Line {

@@ -2,12 +2,14 @@
 // pointer, and the ordering page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "menus_test_support.h"
 #include "platform/screen.h"
+#include "platform/screen_text.h"
 
 using menus_test::HeadingsFrom;
 using menus_test::Line;
@@ -31,7 +33,7 @@ int RayHeightOnScreen() {
 }
 
 TEST(MainMenuRay, StartsAboveTheAxisMovesDownAndShowsTwiceAtEachEnd) {
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   std::vector<int> samples;
   for (int t = 0; t < 400; ++t) HeadlessAt(t, [&] { samples.push_back(RayHeightOnScreen()); });
   HeadlessRunProgram();
@@ -67,7 +69,7 @@ TEST(MainMenuRay, CrossesTheAxisAtTheSamePointWhateverItsHeight) {
   // Behind the lens the ray runs from (319, 144 + h) to (638, 144 - h), so it
   // crosses the axis at x = 478.5 whatever h is: the pixels of column 478
   // and 479 on the axis stay green while the ray moves.
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   int frames = 0, on_axis = 0;
   for (int t = 0; t < 200; t += 7) {
     HeadlessAt(t, [&] {
@@ -96,7 +98,7 @@ class MenuPointer : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(MenuPointer, IsPlacedAndConfined) {
   const PointerCase& c = GetParam();
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   Script script;
   // BASIC RAY OPTICS leaves the pointer free: park it near the top left,
   // then go back to the main menu and follow the path.
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuPointer, ::testing::ValuesIn(kPointerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuPointer, WaveOpticsPullsAPointerNearTheTopDownToTheFirstItem) {
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   Script script;
   // INTERFERENCE leaves the pointer free; park it at the very top.
   script.Keys({"2", "1"}).Move(200, 0).Key("Escape");
@@ -160,7 +162,7 @@ TEST(MenuPointer, WaveOpticsPullsAPointerNearTheTopDownToTheFirstItem) {
 
 // The ordering page: a heading and 24 lines at fixed places, then any key or the QUIT box.
 TEST(OrderingPage, LaysOutItsLinesSixteenPixelsApart) {
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   Script script;
   script.Key("4");
   const int64_t from = script.Now();
@@ -210,7 +212,7 @@ class OrderingPageExit : public ::testing::TestWithParam<OrderingExit> {};
 
 TEST_P(OrderingPageExit, ReturnsToTheMainMenu) {
   const OrderingExit& c = GetParam();
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   Script script;
   script.Key("4");
   const int64_t from = script.Now() + 100;
@@ -234,5 +236,54 @@ const OrderingExit kOrderingExits[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, OrderingPageExit, ::testing::ValuesIn(kOrderingExits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The complete edition's main menu names the program without "DEMO", offers
+// the about page instead of ordering, and the page comes back to it.
+TEST(CompleteEdition, MainMenuAndAboutPage) {
+  HeadlessStart();
+  Script script;
+  script.Pause(300);
+  const int64_t about = script.Now() + 200;
+  script.Key("4").Pause(300);
+  std::vector<ScreenTextItem> items;
+  script.Then([&] { items = ScreenTextItems(); });
+  const int64_t back = script.Now() + 100;
+  script.Key("x").Pause(300);
+  HeadlessRunProgram();
+
+  std::vector<std::string> menu_lines, page;
+  for (const Line& line : Lines(HeadlessTexts())) {
+    if (line.t < about) menu_lines.push_back(line.text);
+    if (line.t >= about && line.t < back && line.font != 1) {
+      page.push_back(line.text);
+      // Every line of the page lies inside the screen and above the QUIT box.
+      EXPECT_LE(line.y, 447 - 19) << line.text;
+    }
+  }
+  ASSERT_FALSE(menu_lines.empty());
+  EXPECT_EQ(menu_lines[0], "LUMARIS");
+  for (const char* line : {"A program from", "Lumaris Learning", "Press", "Complete edition", "4. ABOUT"}) {
+    EXPECT_NE(std::find(menu_lines.begin(), menu_lines.end(), line), menu_lines.end()) << line;
+  }
+
+  ASSERT_GE(page.size(), 10u);
+  EXPECT_EQ(page[0], "About  Lumaris");
+  auto holds = [&](const std::string& part) {
+    for (const std::string& line : page) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(holds("Lumaris " LUMARIS_VERSION)) << "the version";
+  EXPECT_TRUE(holds("MIT licence"));
+  EXPECT_TRUE(holds("52 topics")) << "counted from the tree";
+  for (const char* action : {"Escape", "Backspace", "click", "Ctrl+C", "Alt+Enter", "A to E"}) {
+    EXPECT_TRUE(holds(action)) << action;
+  }
+  EXPECT_EQ(HeadingsFrom(back), std::vector<std::string>{"LUMARIS"});
+  // No text runs off the page's right margin.
+  ASSERT_FALSE(items.empty());
+  for (const ScreenTextItem& item : items) EXPECT_LE(item.x + item.w, 632) << item.text;
+}
 
 }  // namespace

@@ -3,145 +3,131 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "menus/tree.h"
 #include "menus_test_support.h"
 #include "platform/screen.h"
+#include "shell/main_menu.h"
+#include "toolkit/input.h"
 
 using menus_test::HeadingsFrom;
 using menus_test::Script;
 
 namespace {
 
-const char* const kNotice = "DISABLED  FOR  DEMO";
+const char* const kDemoNotice = "DISABLED  FOR  DEMO";
+const char* const kNotice = kDemoNotice;
 const char* const kMain = "LUMARIS DEMO";
-
-struct Leaf {
-  const char* key;
-  const char* heading;
-};
-struct Submenu {
-  const char* key;
-  const char* title;
-  const char* quit;
-  std::vector<Leaf> leaves;
-};
-struct Area {
-  const char* key;
-  const char* title;
-  const char* quit;
-  std::vector<Submenu> submenus;
-  std::vector<Leaf> leaves;  // placeholders straight below the area (none)
-};
-
-// The tree below the main menu, without the six topics that have content.
-const std::vector<Area>& Tree() {
-  static const std::vector<Area> tree = {
-      {"1", "RAY OPTICS", "6",
-       {
-           {"1", "BASIC RAY OPTICS", "5",
-            {{"1", "Speed of Light"}, {"2", "Reflection"}, {"4", "Index of Refraction"}}},
-           {"2", "PRISMS", "4",
-            {{"1", "Reflecting  Prisms"}, {"2", "ANGLE OF DEVIATION"}, {"3", "Prism  Spectrograph"}}},
-           {"3", "MIRRORS", "8",
-            {{"1", "Kinds of Mirrors"},
-             {"2", "Mirror Ray Diagrams"},
-             {"4", "Convex Mirror Experiment"},
-             {"5", "Focal  Length  Equation"},
-             {"6", "Reflecting  Telescopes"},
-             {"7", "Uses  of  Mirrors"}}},
-           {"4", "LENSES", "8",
-            {{"1", "Thin  Lenses"},
-             {"2", "Lens Ray Diagrams"},
-             {"3", "Convex  Lens  Experiment"},
-             {"4", "Concave Lens Experiment"},
-             {"5", "Lens  Maker's  Equation"},
-             {"6", "Magnifying  Glass"},
-             {"7", "Microscope"}}},
-           {"5", "OPTICAL ABERRATIONS", "8",
-            {{"1", "Optical  Aberrations"},
-             {"3", "Spherical  Aberration  -  Mirrors"},
-             {"4", "Distortion"},
-             {"5", "Coma"},
-             {"6", "Astigmatism"}}},
-       },
-       {}},
-      {"2", "WAVE OPTICS", "5",
-       {
-           {"1", "INTERFERENCE", "5",
-            {{"1", "Constructive  Interference"},
-             {"3", "Thin  Film  Interference"},
-             {"4", "Examples of Interference"}}},
-           {"2", "DIFFRACTION", "6",
-            {{"1", "Diffraction"},
-             {"2", "Diffraction  Theory"},
-             {"3", "Diffraction  Experiment"},
-             {"4", "Diffraction  Grating"},
-             {"5", "Diffraction at a circular aperture"}}},
-           {"3", "POLARIZED LIGHT", "5",
-            {{"1", "Polarized  Light"},
-             {"2", "Reflection  and  Polarization"},
-             {"3", "Polaroid"},
-             {"4", "Liquid  Crystal  Displays"}}},
-           {"4", "LASERS", "5",
-            {{"1", "SPONTANEOUS  EMISSION"},
-             {"2", "HELIUM  ENERGY  LEVELS"},
-             {"3", "HELIUM-NEON  LASER  CONSTRUCTION"},
-             {"4", "LASER  OPERATION"}}},
-       },
-       {}},
-      {"3", "VISION", "3",
-       {
-           {"1", "EYES", "4", {{"2", "Nearsightedness"}, {"3", "Farsightedness"}}},
-           {"2", "COLOR VISION", "5",
-            {{"1", "Additive  Primaries"},
-             {"2", "Subtractive  Primaries"},
-             {"3", "Color Names"},
-             {"4", "Rods  and  Cones"}}},
-       },
-       {}},
-  };
-  return tree;
-}
 
 // Any key leaves a placeholder; the walk takes turns with these.
 const char* const kLeaveKeys[] = {"Escape", "Space", "x", "2", "Q", "Enter", "Down"};
 
-TEST(MenuTree, WalkReachesEveryMenuAndPlaceholderAndQuitsCleanly) {
-  HeadlessStart();
+// A walk over a menu and everything below it: every submenu and every
+// placeholder, each left again, then the menu's own Quit digit.
+struct TreeWalk {
   Script script;
-  std::vector<std::string> expected = {kMain};
+  std::vector<std::string> expected;
+  const char* notice;
   int placeholders = 0;
-  for (const Area& area : Tree()) {
-    script.Key(area.key);
-    expected.push_back(area.title);
-    for (const Submenu& sub : area.submenus) {
-      script.Key(sub.key);
-      expected.push_back(sub.title);
-      for (const Leaf& leaf : sub.leaves) {
-        script.Key(leaf.key);
-        expected.insert(expected.end(), {leaf.heading, kNotice});
-        script.Key(kLeaveKeys[placeholders++ % std::size(kLeaveKeys)]);
-        expected.push_back(sub.title);  // drawn again after the placeholder
+  int topics = 0;
+
+  void Menu(const MenuTable& menu, const std::string& above) {
+    for (int k = 1; k <= menu.count; ++k) {
+      const ItemTarget target = ResolveItem(menu, k);
+      if (target.kind == ItemTarget::kTopic) {
+        ++topics;
+        continue;
       }
-      script.Key(sub.quit);
-      expected.push_back(area.title);
+      script.Key(std::to_string(k));
+      if (target.kind == ItemTarget::kMenu) {
+        expected.push_back(target.menu->title);
+        Menu(*target.menu, menu.title);
+      } else {
+        expected.insert(expected.end(), {target.heading, notice});
+        script.Key(kLeaveKeys[placeholders++ % std::size(kLeaveKeys)]);
+        expected.push_back(menu.title);  // drawn again after the placeholder
+      }
     }
-    script.Key(area.quit);
-    expected.push_back(kMain);
+    script.Key(std::to_string(menu.count + 1));
+    expected.push_back(above);
   }
-  script.Key("5").Pause(300);
+};
 
-  const int code = HeadlessRunProgram();
+TEST(MenuTree, WalkReachesEveryMenuAndPlaceholderAndQuitsCleanlyInBothEditions) {
+  const struct {
+    bool demo;
+    const char* main;
+    const char* notice;
+  } editions[] = {{true, kMain, kDemoNotice}, {false, "LUMARIS", "COMING  SOON"}};
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.main);
+    HeadlessOptions options;
+    options.demo_edition = e.demo;
+    HeadlessStart(options);
+    TreeWalk walk;
+    walk.notice = e.notice;
+    walk.expected = {e.main};
+    for (int area = 1; area <= 3; ++area) {
+      const MenuTable* menu = FindMenu(MainMenuArea(area));
+      ASSERT_NE(menu, nullptr) << MainMenuArea(area);
+      walk.script.Key(std::to_string(area));
+      walk.expected.push_back(menu->title);
+      walk.Menu(*menu, e.main);
+    }
+    walk.script.Key("5").Pause(300);
 
-  EXPECT_EQ(placeholders, 46);
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(HeadingsFrom(0), expected);
-  EXPECT_TRUE(HeadlessTextLines().empty()) << "a normal end writes nothing";
-  EXPECT_FALSE(HeadlessGraphicsOn());
+    const int code = HeadlessRunProgram();
+
+    // The demo edition has its six topics; every other one of the 52 is a placeholder.
+    EXPECT_EQ(walk.placeholders + walk.topics, 52);
+    if (e.demo) {
+      EXPECT_EQ(walk.placeholders, 46);
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(HeadingsFrom(0), walk.expected);
+    EXPECT_TRUE(HeadlessTextLines().empty()) << "a normal end writes nothing";
+    EXPECT_FALSE(HeadlessGraphicsOn());
+  }
+}
+
+// Every registered menu hangs below the main menu's three areas, every topic
+// is listed by exactly one menu or by none (a kit example), and every item
+// leads somewhere: fourteen menus, 52 topics.
+TEST(MenuTree, IsOneTreeOfFourteenMenusAndFiftyTwoTopics) {
+  std::set<std::string> reached;
+  int leaves = 0;
+  std::function<void(const MenuTable&)> visit = [&](const MenuTable& m) {
+    EXPECT_TRUE(reached.insert(m.id).second) << m.id << " reached twice";
+    for (int k = 1; k <= m.count; ++k) {
+      const std::string label = m.items[k - 1].label;
+      EXPECT_EQ(label.substr(0, 3), std::to_string(k) + ". ") << m.id;
+      const ItemTarget t = ResolveItem(m, k);
+      if (t.kind == ItemTarget::kMenu) {
+        visit(*t.menu);
+      } else {
+        ++leaves;
+        EXPECT_TRUE(reached.insert(t.id).second) << t.id << " listed twice";
+        ASSERT_NE(t.heading, nullptr) << t.id << " has no placeholder heading";
+      }
+    }
+  };
+  for (int area = 1; area <= 3; ++area) visit(*FindMenu(MainMenuArea(area)));
+  EXPECT_EQ(leaves, 52);
+  EXPECT_EQ(AllMenus().size(), 14u);
+  for (const MenuTable* m : AllMenus()) EXPECT_EQ(reached.count(m->id), 1u) << m->id << " unreachable";
+  for (const TopicEntry* t : AllTopics()) {
+    // A topic outside the tree is reachable only by its id (lumaris --topic).
+    if (!PathTo(t->id).empty()) {
+      EXPECT_EQ(reached.count(t->id), 1u) << t->id;
+    }
+    EXPECT_EQ(FindTopic(t->id), t) << t->id << " registered twice";
+  }
 }
 
 // What one input does to the menu reached by `path` from the main menu.
@@ -159,7 +145,7 @@ class MenuInput : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(MenuInput, GivesTheExpectedScreens) {
   const InputCase& c = GetParam();
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   Script script;
   script.Keys(c.path);
   const int64_t from = script.Now() + 100;
@@ -239,7 +225,7 @@ class MenuArrows : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(MenuArrows, RunFromTheLeftEdgeToTheirTips) {
   const ArrowCase& c = GetParam();
-  HeadlessStart();
+  HeadlessStart(menus_test::kDemo);
   Script script;
   script.Keys(c.path);
   std::vector<std::pair<int, int>> seen;
@@ -279,5 +265,68 @@ const ArrowCase kArrowCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuArrows, ::testing::ValuesIn(kArrowCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The keys from the main menu to the menu with this id, read from the tree.
+std::vector<std::string> KeysToMenu(const std::string& id) {
+  std::vector<std::string> keys;
+  const std::string area = id.substr(0, id.find('/'));
+  for (int k = 1; k <= 3; ++k) {
+    if (area == MainMenuArea(k)) keys.push_back(std::to_string(k));
+  }
+  if (area == id) return keys;
+  const MenuTable* above = FindMenu(area);
+  for (int k = 1; k <= above->count; ++k) {
+    if (ResolveItem(*above, k).id == id) keys.push_back(std::to_string(k));
+  }
+  return keys;
+}
+
+// In the complete edition every menu marks exactly the items that lead to an
+// experiment, with the arrows of its layout: from the left edge, 10 pixels
+// into a button of seven, to the edge of one of five, 10 pixels short otherwise.
+TEST(MenuArrows, MarkTheItemsThatLeadToAnExperimentInTheCompleteEdition) {
+  int marked = 0;
+  for (const MenuTable* menu : AllMenus()) {
+    SCOPED_TRACE(menu->id);
+    HeadlessStart();
+    Script script;
+    script.Keys(KeysToMenu(menu->id));
+    std::vector<std::pair<int, int>> runs;  // per item: first and last red x on its arrow row
+    std::vector<bool> want;
+    std::vector<int> tips;
+    script.Then([&] {
+      const uint8_t* px = ScreenPixels();
+      for (int k = 1; k <= menu->count; ++k) {
+        const int row = Buttons[k].Top + 10;
+        int first = -1, last = -1;
+        for (int x = 0; x < Buttons[k].Left + 12; ++x) {
+          if (px[row * kScreenWidth + x] == 4) {
+            if (first < 0) first = x;
+            last = x;
+          }
+        }
+        runs.push_back({first, last});
+        want.push_back(ItemMarked(*menu, k));
+        const int reach = menu->count == 7 ? 10 : menu->count == 5 ? 0 : -10;
+        tips.push_back(Buttons[k].Left + reach);
+      }
+    });
+    HeadlessRunProgram();
+    ASSERT_EQ(runs.size(), static_cast<size_t>(menu->count));
+    for (int k = 0; k < menu->count; ++k) {
+      SCOPED_TRACE(k + 1);
+      if (want[k]) {
+        ++marked;
+        EXPECT_EQ(runs[k].first, 0);
+        EXPECT_NEAR(runs[k].second, tips[k], 1);
+      } else {
+        EXPECT_EQ(runs[k].first, -1) << "an arrow on an item without an experiment";
+      }
+    }
+  }
+  // At least refraction, the concave mirror, the two slits and the eye, and
+  // the four menus above them.
+  EXPECT_GE(marked, 4 + 4);
+}
 
 }  // namespace

@@ -41,15 +41,27 @@ TEST(Runner, TraceOfASmallRun) {
 
 // The screen's text at two moments: the main menu, then RAY OPTICS; a later
 // text into the same file replaces the first.
-TEST(Runner, TextWritesTheScreensLinesAtThatMoment) {
-  auto r = RunReplay("", "wait 600\ntext menu.txt\ntext again.txt\nkey 1\nwait 500\ntext again.txt\n");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(replay_test::ReadAll(r.dir / "menu.txt"),
-            "LUMARIS DEMO\nA program from\nLumaris Learning\nPress\nDemonstration copy\n"
-            "1. RAY  OPTICS\n2. WAVE OPTICS\n3. EYES and COLORS\n4. ORDERING\n5. Quit\n");
-  EXPECT_EQ(replay_test::ReadAll(r.dir / "again.txt"),
-            "RAY OPTICS\n1. BASIC  LAWS\n2. PRISMS\n3. MIRRORS\n4. THIN  LENSES\n"
-            "5. OPTICAL ABERRATIONS\n6. Quit\n");
+TEST(Runner, TextWritesTheScreensLinesAtThatMomentInEitherEdition) {
+  const struct {
+    const char* options;
+    const char* main_menu;
+  } editions[] = {
+      {"--edition demo",
+       "LUMARIS DEMO\nA program from\nLumaris Learning\nPress\nDemonstration copy\n"
+       "1. RAY  OPTICS\n2. WAVE OPTICS\n3. EYES and COLORS\n4. ORDERING\n5. Quit\n"},
+      {"",
+       "LUMARIS\nA program from\nLumaris Learning\nPress\nComplete edition\n"
+       "1. RAY  OPTICS\n2. WAVE OPTICS\n3. EYES and COLORS\n4. ABOUT\n5. Quit\n"},
+  };
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.options);
+    auto r = RunReplay(e.options, "wait 600\ntext menu.txt\ntext again.txt\nkey 1\nwait 500\ntext again.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(replay_test::ReadAll(r.dir / "menu.txt"), e.main_menu);
+    EXPECT_EQ(replay_test::ReadAll(r.dir / "again.txt"),
+              "RAY OPTICS\n1. BASIC  LAWS\n2. PRISMS\n3. MIRRORS\n4. THIN  LENSES\n"
+              "5. OPTICAL ABERRATIONS\n6. Quit\n");
+  }
 }
 
 TEST(Runner, ExtendedKeysAndTypedTextGiveOneEventACharacter) {

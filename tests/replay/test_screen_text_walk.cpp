@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/tree.h"
+#include "shell/main_menu.h"
 #include "tests/replay/replay_run.h"
 
 namespace {
@@ -32,86 +34,6 @@ struct Change {
   std::string before;
   std::string after;
 };
-
-struct Leaf {
-  const char* key;
-  const char* heading;
-};
-
-struct Menu {
-  const char* key;  // from the menu above
-  const char* title;
-  const char* first;  // the first item
-  const char* quit;
-  std::vector<Leaf> placeholders;
-};
-
-// The menus below the main menu, each with its placeholder topics.
-const std::vector<std::pair<Menu, std::vector<Menu>>>& Areas() {
-  static const std::vector<std::pair<Menu, std::vector<Menu>>> areas = {
-      {{"1", "RAY OPTICS", "1. BASIC  LAWS", "6", {}},
-       {
-           {"1", "BASIC RAY OPTICS", "1. Speed of Light", "5",
-            {{"1", "Speed of Light"}, {"2", "Reflection"}, {"4", "Index of Refraction"}}},
-           {"2", "PRISMS", "1. REFLECTING PRISMS", "4",
-            {{"1", "Reflecting  Prisms"}, {"2", "ANGLE OF DEVIATION"}, {"3", "Prism  Spectrograph"}}},
-           {"3", "MIRRORS", "1. Introduction-Kinds of Mirrors", "8",
-            {{"1", "Kinds of Mirrors"},
-             {"2", "Mirror Ray Diagrams"},
-             {"4", "Convex Mirror Experiment"},
-             {"5", "Focal  Length  Equation"},
-             {"6", "Reflecting  Telescopes"},
-             {"7", "Uses  of  Mirrors"}}},
-           {"4", "LENSES", "1. Kinds of Lenses", "8",
-            {{"1", "Thin  Lenses"},
-             {"2", "Lens Ray Diagrams"},
-             {"3", "Convex  Lens  Experiment"},
-             {"4", "Concave Lens Experiment"},
-             {"5", "Lens  Maker's  Equation"},
-             {"6", "Magnifying  Glass"},
-             {"7", "Microscope"}}},
-           {"5", "OPTICAL ABERRATIONS", "1. What are aberrations ?", "8",
-            {{"1", "Optical  Aberrations"},
-             {"3", "Spherical  Aberration  -  Mirrors"},
-             {"4", "Distortion"},
-             {"5", "Coma"},
-             {"6", "Astigmatism"}}},
-       }},
-      {{"2", "WAVE OPTICS", "1. INTERFERENCE", "5", {}},
-       {
-           {"1", "INTERFERENCE", "1. Wave Interference Theory", "5",
-            {{"1", "Constructive  Interference"},
-             {"3", "Thin  Film  Interference"},
-             {"4", "Examples of Interference"}}},
-           {"2", "DIFFRACTION", "1. Introduction: What is it?", "6",
-            {{"1", "Diffraction"},
-             {"2", "Diffraction  Theory"},
-             {"3", "Diffraction  Experiment"},
-             {"4", "Diffraction  Grating"},
-             {"5", "Diffraction at a circular aperture"}}},
-           {"3", "POLARIZED LIGHT", "1. Introduction", "5",
-            {{"1", "Polarized  Light"},
-             {"2", "Reflection  and  Polarization"},
-             {"3", "Polaroid"},
-             {"4", "Liquid  Crystal  Displays"}}},
-           {"4", "LASERS", "1. Stimulated Emission", "5",
-            {{"1", "SPONTANEOUS  EMISSION"},
-             {"2", "HELIUM  ENERGY  LEVELS"},
-             {"3", "HELIUM-NEON  LASER  CONSTRUCTION"},
-             {"4", "LASER  OPERATION"}}},
-       }},
-      {{"3", "VISION", "1. EYES", "3", {}},
-       {
-           {"1", "EYES", "1. Normal Eyes", "4", {{"2", "Nearsightedness"}, {"3", "Farsightedness"}}},
-           {"2", "COLOR VISION", "1. ADDITIVE PRIMARIES", "5",
-            {{"1", "Additive  Primaries"},
-             {"2", "Subtractive  Primaries"},
-             {"3", "Color Names"},
-             {"4", "Rods  and  Cones"}}},
-       }},
-  };
-  return areas;
-}
 
 // Builds the script: keys with time to settle, and a `text` file for each
 // screen read; keeps what each file must hold.
@@ -164,23 +86,39 @@ bool Holds(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// Every menu and placeholder, then every lesson page and experiment.
-void WalkEverything(Walk& w) {
-  const int menu = 800;
-  w.Read({{}, 0, "LUMARIS DEMO", "A program from"});
-  for (const auto& [area, submenus] : Areas()) {
-    w.Read({{area.key}, menu, area.title, area.first});
-    for (const Menu& sub : submenus) {
-      w.Read({{sub.key}, menu, sub.title, sub.first});
-      for (const Leaf& leaf : sub.placeholders) {
-        w.Read({{leaf.key}, menu, leaf.heading, kNotice});
-        w.Keys({"Escape"}, menu);
-      }
-      w.Keys({sub.quit}, menu);
+// Every menu and placeholder below `menu`, read from the tree; then back up.
+void WalkMenu(Walk& w, const MenuTable& menu, const char* notice, int& placeholders) {
+  const int settle = 800;
+  for (int k = 1; k <= menu.count; ++k) {
+    const ItemTarget target = ResolveItem(menu, k);
+    const std::string key = std::to_string(k);
+    if (target.kind == ItemTarget::kMenu) {
+      w.Read({{key}, settle, target.menu->title, target.menu->items[0].label});
+      WalkMenu(w, *target.menu, notice, placeholders);
+    } else if (target.kind == ItemTarget::kPlaceholder) {
+      w.Read({{key}, settle, target.heading, notice});
+      w.Keys({"Escape"}, settle);
+      ++placeholders;
     }
-    w.Keys({area.quit}, menu);
   }
+  w.Keys({std::to_string(menu.count + 1)}, settle);
+}
 
+// The main menu and every menu and placeholder of the edition.
+int WalkMenus(Walk& w, const char* title, const char* notice) {
+  int placeholders = 0;
+  w.Read({{}, 0, title, "A program from"});
+  for (int area = 1; area <= 3; ++area) {
+    const MenuTable& menu = *FindMenu(MainMenuArea(area));
+    w.Read({{std::to_string(area)}, 800, menu.title, menu.items[0].label});
+    WalkMenu(w, menu, notice, placeholders);
+  }
+  return placeholders;
+}
+
+// Every lesson page and experiment, then the ordering page.
+void WalkTopics(Walk& w) {
+  const int menu = 800;
   // Refraction: the page, the experiment, the critical angle pages, the quiz.
   w.Keys({"1", "1"}, menu);
   w.Read({{"3"}, 1500, "Snell's  Law", "Snell's law is a relation between the angles of a ray on the two"});
@@ -238,20 +176,23 @@ void WalkEverything(Walk& w) {
   w.Keys({"Space"}, menu);
 }
 
-TEST(ScreenTextWalk, EveryScreenReadsItsTitleAndFirstLineAndReadoutsFollowTheirValues) {
-  Walk w;
-  WalkEverything(w);
-  const auto r = RunReplay("--seed 1 --max-seconds 240", w.Script());
-  ASSERT_EQ(r.status, 0) << r.err;
-
-  int placeholders = 0;
+// Each screen the walk read begins with its title and first line.
+void ExpectVisits(const Walk& w, const replay_test::ReplayResult& r) {
   for (const auto& [file, visit] : w.visits_) {
     const std::vector<std::string> lines = LinesOf(ReadAll(r.dir / file));
     ASSERT_GE(lines.size(), 2u) << file << ": " << visit.title;
     EXPECT_EQ(lines[0], visit.title) << file;
     EXPECT_EQ(lines[1], visit.first) << file << ": " << visit.title;
-    placeholders += visit.first == kNotice;
   }
+}
+
+TEST(ScreenTextWalk, EveryScreenReadsItsTitleAndFirstLineAndReadoutsFollowTheirValues) {
+  Walk w;
+  const int placeholders = WalkMenus(w, "LUMARIS DEMO", kNotice);
+  WalkTopics(w);
+  const auto r = RunReplay("--edition demo --seed 1 --max-seconds 240", w.Script());
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectVisits(w, r);
   EXPECT_EQ(placeholders, 46);
   EXPECT_GE(w.visits_.size(), 46u + 15u + 20u);
 
@@ -263,6 +204,17 @@ TEST(ScreenTextWalk, EveryScreenReadsItsTitleAndFirstLineAndReadoutsFollowTheirV
     EXPECT_TRUE(Holds(after, change.after)) << after_file << ": " << change.after;
   }
   EXPECT_EQ(w.changes_.size(), 6u);
+}
+
+TEST(ScreenTextWalk, TheCompleteEditionReadsItsMenusPlaceholdersAndAboutPage) {
+  Walk w;
+  const int placeholders = WalkMenus(w, "LUMARIS", "COMING  SOON");
+  w.Read({{"4"}, 800, "About  Lumaris", "Lumaris " LUMARIS_VERSION ", an interactive optics tutorial for students."});
+  w.Keys({"Space"}, 800);
+  const auto r = RunReplay("--seed 1 --max-seconds 240", w.Script());
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectVisits(w, r);
+  EXPECT_EQ(static_cast<int>(w.visits_.size()), 1 + 14 + placeholders + 1);
 }
 
 }  // namespace

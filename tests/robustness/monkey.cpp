@@ -105,7 +105,7 @@ void EndHeading() {
   if (w.heading_x < 0) return;
   if (w.headings) w.headings->insert(w.heading);
   w.heading_done = w.heading;
-  w.main_menu = w.heading_font == 1 && w.heading == "LUMARIS DEMO";
+  w.main_menu = w.heading_font == 1 && (w.heading == "LUMARIS DEMO" || w.heading == "LUMARIS");
   w.menu = w.heading_font == 1;
   w.menu_polled = false;
   w.menu_polls = 0;
@@ -195,6 +195,7 @@ std::string Header(const Options& o, const std::string& fault) {
   std::string h = "# monkey seed " + std::to_string(o.seed) + ": " + fault + "\n";
   h += "# run: lumaris-replay --seed " + std::to_string(o.seed);
   if (!o.pointer) h += " --no-pointer";
+  if (o.demo_edition) h += " --edition demo";
   h += " FILE\n";
   return h;
 }
@@ -515,6 +516,7 @@ void StartWatched(Watch* w, std::set<std::string>* headings) {
   w->headings = headings;
   HeadlessOptions ho;
   ho.pointer = w->options.pointer;
+  ho.demo_edition = w->options.demo_edition;
   ho.seed = w->options.seed;
   ho.stop_when_done = true;
   ho.keep_records = false;
@@ -773,6 +775,7 @@ bool ScriptOptions(std::string_view text, Options* options) {
   if (!ParseReplayArgs(args, &ro, &error)) return false;
   if (ro.has_seed) options->seed = ro.seed;
   options->pointer = !ro.no_pointer;
+  options->demo_edition = ro.demo_edition;
   return true;
 }
 

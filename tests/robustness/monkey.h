@@ -19,6 +19,8 @@ struct Options {
   int events = 2000;
   // A pointer driver is installed (lumaris-replay without --no-pointer).
   bool pointer = true;
+  // The demo edition instead of the complete one (lumaris-replay --edition demo).
+  bool demo_edition = false;
   // Longest stretch of virtual time without a poll for input.
   int64_t max_poll_gap_ms = 10000;
   // Longest real time the program may draw between two of its waits.
@@ -63,7 +65,7 @@ std::string WayOut();
 std::string Minimize(std::string_view script, const Options& options);
 
 // The options a script names in a line "# run: lumaris-replay OPTIONS FILE"
-// (only --seed and --no-pointer matter here); false when there is none or it is wrong.
+// (only --seed, --no-pointer and --edition matter here); false when there is none or it is wrong.
 bool ScriptOptions(std::string_view script, Options* options);
 
 // True when every framebuffer value is a palette entry 0 to 15.

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdint>
 
+#include "menus/tree.h"
 #include "platform/console.h"
 #include "platform/replay/script.h"
 #include "platform/screen.h"
@@ -37,21 +38,25 @@ monkey::Options SeedOptions(uint32_t seed) {
   o.seed = seed;
   o.events = kEvents;
   o.pointer = seed % 8 != 0;  // one seed in eight without a pointer driver
+  o.demo_edition = seed % 2 == 0;  // every other seed in the demo edition
   o.failure_dir = LUMARIS_BINARY_DIR "/monkey-failures";
   return o;
 }
 
-// Every menu of the tree; the walk of ten seeds must reach them all.
-const char* const kMenus[] = {
-    "LUMARIS DEMO", "RAY OPTICS", "BASIC RAY OPTICS", "PRISMS", "MIRRORS", "LENSES",
-    "OPTICAL ABERRATIONS", "WAVE OPTICS", "INTERFERENCE", "DIFFRACTION", "POLARIZED LIGHT",
-    "LASERS", "VISION", "EYES", "COLOR VISION"};
+// Every menu of the tree and the main menu of each edition; the walk of ten
+// seeds must reach them all.
+std::vector<std::string> Menus() {
+  std::vector<std::string> titles = {"LUMARIS DEMO", "LUMARIS"};
+  for (const MenuTable* m : AllMenus()) titles.push_back(m->title);
+  return titles;
+}
 
-// The lessons' experiments, the quiz's lesson, the other content and the ordering page.
+// The lessons' experiments, the quiz's lesson, the other content, the
+// ordering page and the about page.
 const char* const kTopics[] = {
     "Snell's  Law Experiment", "Total Internal Reflection", "Concave Mirror Experiment",
     "Interference  Experiment", "EYE  EXPERIMENT", "Achromatic  Doublet  Lens",
-    "Curvature  of  Field", "The Lumaris Optics Series"};
+    "Curvature  of  Field", "The Lumaris Optics Series", "About  Lumaris"};
 
 class MonkeyWalk : public ::testing::TestWithParam<int> {};
 
@@ -67,10 +72,11 @@ TEST_P(MonkeyWalk, TenSeedsWithoutAFault) {
     EXPECT_EQ(r.events, kEvents) << "seed " << seed;
     headings.insert(r.headings.begin(), r.headings.end());
   }
-  for (const char* menu : kMenus) EXPECT_EQ(headings.count(menu), 1u) << menu << " never reached";
+  const std::vector<std::string> menus = Menus();
+  for (const std::string& menu : menus) EXPECT_EQ(headings.count(menu), 1u) << menu << " never reached";
   for (const char* topic : kTopics) EXPECT_EQ(headings.count(topic), 1u) << topic << " never reached";
   // The menus' topics: placeholders, lessons and experiments, the ordering page.
-  EXPECT_GE(headings.size(), std::size(kMenus) + 40);
+  EXPECT_GE(headings.size(), menus.size() + 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyWalk, ::testing::Range(0, 200 / kSeedsPerTest));
@@ -203,7 +209,7 @@ TEST(MonkeyScripts, AFailingSeedKeepsAScriptThatReproducesItsFault) {
 }
 
 TEST(MonkeyScripts, AWalkReplaysEventForEventInTheRunner) {
-  for (uint32_t seed : {3u, 16u}) {  // with and without a pointer driver
+  for (uint32_t seed : {3u, 16u}) {  // with and without a pointer driver, in both editions
     monkey::Options o = SeedOptions(seed);
     o.events = 400;
     const monkey::Result r = monkey::Run(o);
@@ -211,7 +217,8 @@ TEST(MonkeyScripts, AWalkReplaysEventForEventInTheRunner) {
     const fs::path file = fs::temp_directory_path() / ("lumaris-monkey-walk-" + std::to_string(seed) + ".txt");
     std::ofstream(file) << r.script;
     const RunnerRun runner = RunRunner(std::string("--seed ") + std::to_string(seed) +
-                                           (o.pointer ? "" : " --no-pointer"),
+                                           (o.pointer ? "" : " --no-pointer") +
+                                           (o.demo_edition ? " --edition demo" : ""),
                                        file);
     EXPECT_EQ(runner.status, 0) << seed;
     EXPECT_EQ(runner.exit_ms, r.exit_ms) << seed;

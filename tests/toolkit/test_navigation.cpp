@@ -279,22 +279,34 @@ TEST_F(Toolkit, WaitQuitDrawsItsBoxAndConfinesThePointerWhileItWaits) {
   EXPECT_EQ(getpixel(426, 470), FrameColor) << "thick left edge";
 }
 
-TEST_F(Toolkit, ShowUnavailableNoticeHandsBackSpace) {
-  PageTitle("Reflection");
-  Mark();
-  HeadlessKeysAt(Soon(), "2");
-  ShowUnavailable();
-  EXPECT_EQ(CmdKey, ' ');
-  const TextRecord* d = FindText("D");
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->x, 40);
-  EXPECT_EQ(d->y, 100);
-  EXPECT_EQ(d->size, 7);
-  EXPECT_EQ(d->font, BodyFont);
-  EXPECT_EQ(d->color, 4);
-  std::string drawn;
-  for (const auto& r : Texts()) drawn += r.text;
-  EXPECT_EQ(drawn.rfind("DDIISSAABBLLEEDD    FFOORR    DDEEMMOO", 0), 0u) << drawn;
+TEST_F(Toolkit, ShowUnavailableNoticeHandsBackSpaceInEitherEdition) {
+  const struct {
+    bool demo;
+    const char* first;
+    const char* drawn;  // bold: each character twice
+  } editions[] = {{true, "D", "DDIISSAABBLLEEDD    FFOORR    DDEEMMOO"},
+                  {false, "C", "CCOOMMIINNGG    SSOOOONN"}};
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.first);
+    HeadlessOptions options;
+    options.demo_edition = e.demo;
+    Start(options);
+    PageTitle("Reflection");
+    Mark();
+    HeadlessKeysAt(Soon(), "2");
+    ShowUnavailable();
+    EXPECT_EQ(CmdKey, ' ');
+    const TextRecord* d = FindText(e.first);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->x, 40);
+    EXPECT_EQ(d->y, 100);
+    EXPECT_EQ(d->size, 7);
+    EXPECT_EQ(d->font, BodyFont);
+    EXPECT_EQ(d->color, 4);
+    std::string drawn;
+    for (const auto& r : Texts()) drawn += r.text;
+    EXPECT_EQ(drawn.rfind(e.drawn, 0), 0u) << drawn;
+  }
 }
 
 TEST_F(Toolkit, FlashBoxPaintsBlackFor55MsAndPutsTheScreenBack) {

@@ -62,7 +62,7 @@ function readPage(page) {
 // label came), so that the screen reads keys by then; the page's state then.
 async function waitForTitle(page, title, timeoutMs = 20000) {
   const deadline = Date.now() + timeoutMs;
-  const animated = title === 'LUMARIS DEMO';
+  const animated = title === 'LUMARIS' || title === 'LUMARIS DEMO';
   let frames = -1;
   let stillSince = Date.now();
   let labelSince = 0;
@@ -116,10 +116,11 @@ async function main() {
     await page.setViewport({ width: 800, height: 600 });
     await page.goto(`${server.url}?seed=${kSeed}`);
     await page.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0, { timeout: 20000 });
-    const menu = await waitForTitle(page, 'LUMARIS DEMO');
-    check(menu.live === 'polite' && menu.role === 'img' && menu.lines[0] === 'LUMARIS DEMO',
+    const menu = await waitForTitle(page, 'LUMARIS');
+    check(menu.live === 'polite' && menu.role === 'img' && menu.lines[0] === 'LUMARIS',
       'the main menu: a polite live region with its lines, the canvas an image named by its title',
       JSON.stringify(menu));
+    check(await page.title() === 'Lumaris', 'the page is titled for the complete edition', await page.title());
 
     await page.keyboard.press('1');
     await waitForTitle(page, 'RAY OPTICS');
@@ -166,6 +167,14 @@ async function main() {
     check(still.copies === 1 && still.frames === frames, 'and reaches nothing in the program',
       `${still.copies} copies, ${still.frames - frames} frames painted since`);
     check(errors.length === 0, 'no page error', errors.join('; '));
+
+    // ?edition=demo: the demo edition, and the page titled for it.
+    const demo = await browser.newPage();
+    await demo.goto(`${server.url}?seed=${kSeed}&edition=demo`);
+    await demo.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0, { timeout: 20000 });
+    const demoMenu = await waitForTitle(demo, 'LUMARIS DEMO');
+    check(demoMenu.lines.includes('4. ORDERING') && await demo.title() === 'LUMARIS DEMO',
+      '?edition=demo shows the demo edition\'s main menu under its title', JSON.stringify(demoMenu.lines));
   } finally {
     await browser.close();
     await server.close();

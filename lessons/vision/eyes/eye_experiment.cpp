@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "lessons/vision/eye.h"
+#include "lessons/vision/eyes/eye.h"
 #include "platform/graphics.h"
 #include "toolkit/format.h"
 #include "toolkit/globals.h"

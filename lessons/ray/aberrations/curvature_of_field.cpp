@@ -1,5 +1,6 @@
 // Curvature of field: one text page, left with the QUIT box.
 #include "lessons/ray/ray.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "toolkit/input.h"
 #include "toolkit/navigation.h"
@@ -17,3 +18,10 @@ void CurvatureOfFieldTopic() {
   WaitQuit();
   CmdKey = ' ';
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/aberrations/curvature",
+                                                         .run = CurvatureOfFieldTopic,
+                                                         .experiment = false,
+                                                         .demo = true});
+}  // namespace

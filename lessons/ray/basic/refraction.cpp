@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lessons/ray/ray.h"
+#include "menus/tree.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "toolkit/format.h"
@@ -523,3 +524,10 @@ void RefractionTopic() {
   }
   CmdKey = ' ';
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/basic/refraction",
+                                                         .run = RefractionTopic,
+                                                         .experiment = true,
+                                                         .demo = true});
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lessons/ray/ray.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "toolkit/format.h"
 #include "toolkit/globals.h"
@@ -119,3 +120,10 @@ void ChromaticAberrationTopic() {
   }
   CmdKey = ' ';
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/aberrations/chromatic",
+                                                         .run = ChromaticAberrationTopic,
+                                                         .experiment = false,
+                                                         .demo = true});
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lessons/wave/wave.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "toolkit/format.h"
 #include "toolkit/globals.h"
@@ -464,3 +465,10 @@ void TwoSlitTopic() {
   }
   CmdKey = ' ';
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "wave/interference/two_slit",
+                                                         .run = TwoSlitTopic,
+                                                         .experiment = true,
+                                                         .demo = true});
+}  // namespace

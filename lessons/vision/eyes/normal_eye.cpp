@@ -1,8 +1,9 @@
 // Normal Eyes: three pages on how the eye focuses, the last with typical eye
 // data, then the eye experiment. Escape on any page, or Quit in the
 // experiment, returns to the menu.
-#include "lessons/vision/eye.h"
+#include "lessons/vision/eyes/eye.h"
 #include "lessons/vision/vision.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "toolkit/input.h"
 #include "toolkit/navigation.h"
@@ -101,3 +102,10 @@ void NormalEyesTopic() {
   }
   CmdKey = ' ';
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "vision/eyes/normal",
+                                                         .run = NormalEyesTopic,
+                                                         .experiment = true,
+                                                         .demo = true});
+}  // namespace

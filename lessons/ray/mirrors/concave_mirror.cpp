@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lessons/ray/ray.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "toolkit/format.h"
 #include "toolkit/globals.h"
@@ -352,3 +353,10 @@ void ConcaveMirrorTopic() {
   KeypadDigits = true;
   CmdKey = ' ';
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/mirrors/concave_mirror",
+                                                         .run = ConcaveMirrorTopic,
+                                                         .experiment = true,
+                                                         .demo = true});
+}  // namespace

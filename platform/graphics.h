@@ -219,3 +219,6 @@ void putimage(int left, int top, const void* buffer, int op);
 // symbol drawn with lines, not with a font, stands in the box at (x, y),
 // width x height, and reads as `utf8`; in colour 0 it erases like text.
 void NoteSymbol(int x, int y, int width, int height, const char* utf8);
+// Describes the picture drawn in the box (left, top)-(right, bottom) in one
+// line of code page 437 text, for the screen's text; draws nothing.
+void DescribePicture(int left, int top, int right, int bottom, const char* text);

@@ -4,6 +4,13 @@
 // (a bar, a fill, an image put back, text drawn in colour 0 to erase) takes
 // the pieces it hides away, so the model says what the screen shows.
 //
+// A picture's description (DescribePicture) is a piece too, with the
+// picture's box, read as a line of its own. It has no pixels: text drawn over
+// it, in any colour, and flood fills leave it alone, while a bar, a filled
+// ellipse or an image put back over half of its box or more is the picture
+// cleared to be drawn again, and takes it away. Listed in the grid like text,
+// it costs nothing while no picture is described.
+//
 // Pieces are kept in drawing order and found through a grid of 64 x 32-pixel
 // cells, so that adding a character or clearing a readout box looks only at
 // its neighbours: the model costs a few comparisons per character drawn.
@@ -11,8 +18,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -36,6 +45,7 @@ struct Piece {
   bool alive;
   bool merged;   // the bold second copy is in
   bool unicode;  // `text` is UTF-8 (a symbol); otherwise code page 437 as drawn
+  bool picture;  // a picture's description (colour -1), read as "Picture: " and `text`
   std::string text;
 };
 
@@ -84,7 +94,7 @@ int TextWidth(const textsettingstype& s, const char* text) {
 // What a piece reads as, in UTF-8.
 std::string Reading(const Piece& p) {
   if (p.unicode) return p.text;
-  std::string utf8;
+  std::string utf8 = p.picture ? "Picture: " : "";
   for (unsigned char c : p.text) {
     // The lessons write the angle theta as 233, the code page's capital: it reads as small theta.
     AppendUtf8(utf8, c == 0xE9 ? U'\u03B8' : Cp437ToUnicode(c));
@@ -97,9 +107,9 @@ int Clamp(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, I
 int64_t Area(const Piece& p) { return int64_t{p.w} * p.h; }
 
 // Pixels that the piece and the box (x, y, w, h) have in common.
-int64_t Overlap(const Piece& p, int x, int y, int w, int h) {
-  const int64_t ox = std::min<int64_t>(int64_t{p.x} + p.w, int64_t{x} + w) - std::max(p.x, x);
-  const int64_t oy = std::min<int64_t>(int64_t{p.y} + p.h, int64_t{y} + h) - std::max(p.y, y);
+int64_t Overlap(const Piece& p, int64_t x, int64_t y, int64_t w, int64_t h) {
+  const int64_t ox = std::min<int64_t>(int64_t{p.x} + p.w, x + w) - std::max<int64_t>(p.x, x);
+  const int64_t oy = std::min<int64_t>(int64_t{p.y} + p.h, y + h) - std::max<int64_t>(p.y, y);
   return ox > 0 && oy > 0 ? ox * oy : 0;
 }
 
@@ -184,10 +194,13 @@ void Remove(uint32_t i) {
   if (static_cast<long>(i) == g_last) g_last = -1;
 }
 
-// Removes the pieces of which at least half lies in the box.
-void RemoveCovered(int x, int y, int w, int h) {
+// Removes the pieces of which at least half lies in the box; text drawn to
+// erase (`erasing_text`) leaves the descriptions of pictures, which have no
+// pixels to erase.
+void RemoveCovered(int x, int y, int w, int h, bool erasing_text) {
   ForNear(x, y, w, h, [&](uint32_t i) {
-    if (MostlyIn(g_pieces[i], x, y, w, h)) Remove(i);
+    const Piece& p = g_pieces[i];
+    if (!(erasing_text && p.picture) && MostlyIn(p, x, y, w, h)) Remove(i);
   });
 }
 
@@ -208,13 +221,15 @@ void Add(int x, int y, int w, int h, int color, std::string text, bool unicode) 
     }
   }
   Compact();
-  // Text drawn over text at much the same place takes its place.
+  // Text drawn over text at much the same place takes its place; a label
+  // drawn in a picture leaves the picture's description.
   ForNear(x, y, w, h, [&](uint32_t i) {
     const Piece& p = g_pieces[i];
+    if (p.picture) return;
     const int64_t common = Overlap(p, x, y, w, h);
     if (2 * common >= Area(p) || 2 * common >= int64_t{w} * h) Remove(i);
   });
-  g_pieces.push_back({x, y, w, h, color, true, false, unicode, std::move(text)});
+  g_pieces.push_back({x, y, w, h, color, true, false, unicode, false, std::move(text)});
   const auto index = static_cast<uint32_t>(g_pieces.size() - 1);
   Register(index);
   g_last = static_cast<long>(index);
@@ -225,11 +240,54 @@ void Add(int x, int y, int w, int h, int color, std::string text, bool unicode) 
 void Place(int x, int y, int w, int h, std::string text, bool unicode) {
   const int color = getcolor();
   if (color == 0) {
-    RemoveCovered(x, y, w, h);
+    RemoveCovered(x, y, w, h, true);
     g_last = -1;
   } else {
     Add(x, y, w, h, color, std::move(text), unicode);
   }
+}
+
+// Adds the description of the picture in the box (x, y, w, h), clipped to
+// the screen; one given before for the same box gives way to it. The text
+// drawn so far stays, and so does the bold copy still to come: describing
+// draws nothing.
+void AddPicture(int64_t x, int64_t y, int64_t w, int64_t h, std::string text) {
+  const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
+  const int64_t x1 = std::min<int64_t>(x + w, kScreenWidth);
+  const int64_t y1 = std::min<int64_t>(y + h, kScreenHeight);
+  if (text.empty() || x0 >= x1 || y0 >= y1) return;
+  const int left = static_cast<int>(x0), top = static_cast<int>(y0);
+  const int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
+  Compact();
+  // A piece is listed first in the cell of its top-left corner: one with the same box is there.
+  const CellRange r = Cells(left, top, width, height);
+  for (const Entry& e : g_cells[r.r0][r.c0]) {
+    const Piece& p = g_pieces[e.index];
+    if (!p.alive || !p.picture || p.x != left || p.y != top || p.w != width || p.h != height) {
+      continue;
+    }
+    if (p.text == text) return;  // described again as it was
+    Remove(e.index);
+  }
+  g_pieces.push_back({left, top, width, height, -1, true, false, false, true, std::move(text)});
+  Register(static_cast<uint32_t>(g_pieces.size() - 1));
+  ++g_version;
+}
+
+// Pixels of the piece's box that the ellipse at (x, y) with radii a and b
+// covers, counted row by row.
+int64_t EllipseOverlap(const Piece& p, int x, int y, double a, double b) {
+  int64_t covered = 0;
+  for (int row = p.y; row < p.y + p.h; ++row) {
+    const double dy = (row - y) / b;
+    if (dy * dy > 1) continue;
+    const double half = a * std::sqrt(1 - dy * dy);
+    const int64_t lo = std::max<int64_t>(static_cast<int64_t>(std::ceil(x - half)), p.x);
+    const int64_t hi =
+        std::min<int64_t>(static_cast<int64_t>(std::floor(x + half)), int64_t{p.x} + p.w - 1);
+    if (lo <= hi) covered += hi - lo + 1;
+  }
+  return covered;
 }
 
 // A hash of the pixels, eight at a time, to tell an image from another put in the same buffer.
@@ -266,8 +324,9 @@ void Settle() {
   const uint8_t* pixels = ScreenPixels();
   for (uint32_t i = 0; i < g_pieces.size(); ++i) {
     const Piece& p = g_pieces[i];
-    // Blanks have no pixels to look for; they only keep words apart.
-    if (!p.alive || p.text.find_first_not_of(' ') == std::string::npos) continue;
+    // Blanks have no pixels to look for, they only keep words apart; nor has
+    // a picture's description.
+    if (!p.alive || p.picture || p.text.find_first_not_of(' ') == std::string::npos) continue;
     const int x0 = std::max(p.x, 0), x1 = std::min(p.x + p.w, kScreenWidth);
     const int y0 = std::max(p.y, 0), y1 = std::min(p.y + p.h, kScreenHeight);
     bool seen = false;
@@ -351,6 +410,19 @@ void NoteSymbol(int x, int y, int width, int height, const char* utf8) {
   g_last = -1;
 }
 
+void DescribePicture(int left, int top, int right, int bottom, const char* text) {
+  Settle();
+  if (text == nullptr) return;
+  // Read without the blanks at its ends, as a line is; blanks alone describe nothing.
+  const std::string_view s(text);
+  const size_t begin = s.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return;
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  AddPicture(left, top, int64_t{right} - left + 1, int64_t{bottom} - top + 1,
+             std::string(s.substr(begin, s.find_last_not_of(' ') - begin + 1)));
+}
+
 void ScreenTextCover(int left, int top, int right, int bottom) {
   Settle();
   if (left > right) std::swap(left, right);
@@ -364,7 +436,7 @@ void ScreenTextCover(int left, int top, int right, int bottom) {
   // Clipped to the screen; a piece's area counts only its part on the screen anyway.
   const int x0 = std::max(left, -1), y0 = std::max(top, -1);
   const int x1 = std::min(right, kScreenWidth), y1 = std::min(bottom, kScreenHeight);
-  RemoveCovered(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  RemoveCovered(x0, y0, x1 - x0 + 1, y1 - y0 + 1, false);
 }
 
 void ScreenTextCoverEllipse(int x, int y, int xradius, int yradius) {
@@ -374,6 +446,14 @@ void ScreenTextCoverEllipse(int x, int y, int xradius, int yradius) {
   ForNear(int64_t{x} - xradius, int64_t{y} - yradius, 2 * int64_t{xradius} + 1,
           2 * int64_t{yradius} + 1, [&](uint32_t i) {
             const Piece& p = g_pieces[i];
+            // A lens filled in the middle of a picture leaves its description;
+            // an ellipse over half of it or more has cleared it.
+            if (p.picture) {
+              const int64_t bound = Overlap(p, int64_t{x} - xradius, int64_t{y} - yradius,
+                                            2 * int64_t{xradius} + 1, 2 * int64_t{yradius} + 1);
+              if (2 * bound >= Area(p) && 2 * EllipseOverlap(p, x, y, a, b) >= Area(p)) Remove(i);
+              return;
+            }
             const double dx = (p.x + p.w / 2.0 - x) / a, dy = (p.y + p.h / 2.0 - y) / b;
             if (dx * dx + dy * dy < 1) Remove(i);
           });
@@ -388,6 +468,8 @@ void ScreenTextSaveImage(int left, int top, int right, int bottom, const void* b
   if (top > bottom) std::swap(top, bottom);
   SavedImage saved{buffer, left, top, 0, 0, 0, {}};
   ImageSize(buffer, &saved.width, &saved.height);
+  // The descriptions of pictures mostly inside go too: a picture in an image
+  // put back is on the screen again, as its text is, and reads again.
   for (const Piece& p : g_pieces) {
     if (p.alive && MostlyIn(p, left, top, saved.width, saved.height)) saved.pieces.push_back(p);
   }
@@ -411,7 +493,11 @@ void ScreenTextPutImage(int left, int top, const void* buffer, int op) {
     if (s.hash != ImageHash(buffer, width, height)) return;
     for (const Piece& p : s.pieces) {
       g_last = -1;
-      Add(p.x - s.left + left, p.y - s.top + top, p.w, p.h, p.color, p.text, p.unicode);
+      if (p.picture) {
+        AddPicture(int64_t{p.x} - s.left + left, int64_t{p.y} - s.top + top, p.w, p.h, p.text);
+      } else {
+        Add(p.x - s.left + left, p.y - s.top + top, p.w, p.h, p.color, p.text, p.unicode);
+      }
     }
     g_last = -1;
     return;
@@ -434,7 +520,7 @@ std::vector<ScreenTextItem> ScreenTextItems() {
   Settle();
   std::vector<ScreenTextItem> out;
   for (const Piece& p : g_pieces) {
-    if (p.alive) out.push_back({p.x, p.y, p.w, p.h, p.color, Reading(p)});
+    if (p.alive) out.push_back({p.x, p.y, p.w, p.h, p.color, Reading(p), p.picture});
   }
   return out;
 }
@@ -445,8 +531,14 @@ std::vector<std::string> ScreenTextLines() {
   // the lines, and smaller ones (a raised or dropped character) join the
   // line with a group that shares most of their height.
   std::map<std::pair<int, int>, std::vector<const Piece*>> groups;
+  std::vector<const Piece*> pictures;
   for (const Piece& p : g_pieces) {
-    if (p.alive) groups[{p.y, p.h}].push_back(&p);
+    if (!p.alive) continue;
+    if (p.picture) {
+      pictures.push_back(&p);
+    } else {
+      groups[{p.y, p.h}].push_back(&p);
+    }
   }
   std::vector<std::pair<std::pair<int, int>, std::vector<const Piece*>>> order(groups.begin(),
                                                                                groups.end());
@@ -456,9 +548,10 @@ std::vector<std::string> ScreenTextLines() {
     int top, h;
   };
   struct Line {
-    int top;  // of the group that founded it
+    int top;  // of the group that founded it, or of a picture's box
     std::vector<Band> bands;
     std::vector<const Piece*> pieces;
+    bool picture = false;  // a picture's description, its only piece
   };
   std::vector<Line> lines;
   for (const auto& [key, members] : order) {
@@ -481,11 +574,16 @@ std::vector<std::string> ScreenTextLines() {
     best->bands.push_back({top, h});
     best->pieces.insert(best->pieces.end(), members.begin(), members.end());
   }
+  // Each description is a line of its own at the top of its picture, after
+  // the text lines founded at that top; pictures side by side left to right.
+  std::stable_sort(pictures.begin(), pictures.end(),
+                   [](const Piece* a, const Piece* b) { return a->x < b->x; });
+  for (const Piece* p : pictures) lines.push_back({p->y, {}, {p}, true});
   std::stable_sort(lines.begin(), lines.end(),
                    [](const Line& a, const Line& b) { return a.top < b.top; });
   std::vector<std::string> out;
   for (Line& line : lines) {
-    std::string text = JoinLine(line.pieces);
+    std::string text = line.picture ? Reading(*line.pieces.front()) : JoinLine(line.pieces);
     if (!text.empty()) out.push_back(std::move(text));
   }
   return out;

@@ -75,4 +75,33 @@ TEST(Announce, ReadsTheModelOnlyWhenItChanged) {
   EXPECT_EQ(announcer.lines, (Lines{"TITLE"}));
 }
 
+// A picture's description is a line like any other: drawn anew, its new
+// reading is heard alone; cleared with its picture, nothing is.
+TEST(Announce, APictureDescribedAnewReadsAsItsLine) {
+  ResetGraphicsState();
+  Announcer announcer;
+  Announcement a;
+  outtextxy(8, 8, "TITLE");
+  DescribePicture(100, 100, 400, 300, "A ray meets a mirror at 30\xF8");
+  outtextxy(8, 320, "angle 30");
+  outtextxy(8, 400, "(B) Bigger");
+  outtextxy(8, 440, "Q  Quit");
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_TRUE(a.whole_screen);
+  EXPECT_EQ(a.lines, (Lines{"TITLE", "Picture: A ray meets a mirror at 30\xC2\xB0", "angle 30",
+                            "(B) Bigger", "Q  Quit"}));
+  setfillstyle(SOLID_FILL, 0);
+  bar(0, 320, 200, 340);
+  outtextxy(8, 320, "angle 40");
+  DescribePicture(100, 100, 400, 300, "A ray meets a mirror at 40\xF8");
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_FALSE(a.whole_screen);
+  EXPECT_EQ(a.lines, (Lines{"Picture: A ray meets a mirror at 40\xC2\xB0", "angle 40"}));
+  EXPECT_EQ(a.title, "TITLE");
+  bar(100, 100, 400, 300);
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_TRUE(a.lines.empty());
+  EXPECT_EQ(announcer.lines, (Lines{"TITLE", "angle 40", "(B) Bigger", "Q  Quit"}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The screen's text model: small drawings and the lines the model reads
-// after each, for bold and marked-up text, reading order, and everything
-// that covers or erases text (bars, fills, images put back, text in colour 0).
+// after each, for bold and marked-up text, reading order, everything that
+// covers or erases text (bars, fills, images put back, text in colour 0), and
+// the descriptions of pictures.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -264,6 +265,109 @@ const Case kCases[] = {
        Bold(8, 52, "page two");
      },
      {"page two"}},
+    {"a picture's description is a line of its own at the top of its box",
+     [] {
+       Bold(8, 33, "Refraction");
+       Bold(8, 100, "Figure 1:");
+       Bold(150, 160, "air");
+       DescribePicture(150, 100, 500, 300, "A ray bends toward the normal: \xE9" "2 < \xE9" "1");
+       Bold(150, 250, "glass");
+       Bold(8, 320, "Press a key");
+     },
+     {"Refraction", "Figure 1:",
+      "Picture: A ray bends toward the normal: \xCE\xB8" "2 < \xCE\xB8" "1", "air", "glass",
+      "Press a key"}},
+    {"text drawn in a picture, or erased there, leaves its description",
+     [] {
+       Bold(120, 140, "F");
+       DescribePicture(100, 100, 300, 200, "A lens and its focus F");
+       Bold(120, 140, "F");
+       // A label erased over all of a small picture.
+       DescribePicture(200, 100, 210, 105, "An arrow");
+       outtextxy(200, 100, "lens");
+       setcolor(0);
+       outtextxy(200, 100, "lens");
+       setcolor(15);
+       outtextxy(100, 100, "label");
+     },
+     {"label", "Picture: A lens and its focus F", "Picture: An arrow", "F"}},
+    {"a flood fill over a picture leaves its description",
+     [] {
+       setcolor(14);
+       rectangle(100, 100, 300, 200);
+       DescribePicture(100, 100, 300, 200, "A mirror");
+       setcolor(15);
+       Bold(120, 140, "M");
+       setfillstyle(SOLID_FILL, 3);
+       floodfill(110, 110, 14);
+       floodfill(5, 5, 14);
+     },
+     {"Picture: A mirror"}},
+    {"a bar over half of a picture or more takes its description away",
+     [] {
+       DescribePicture(100, 100, 299, 199, "half covered");
+       DescribePicture(100, 250, 299, 349, "less than half covered");
+       setfillstyle(SOLID_FILL, 0);
+       bar(100, 100, 199, 199);
+       bar(100, 250, 198, 349);
+     },
+     {"Picture: less than half covered"}},
+    {"a filled ellipse over a picture takes its description away, a lens in it not",
+     [] {
+       DescribePicture(100, 100, 299, 199, "A lens");
+       DescribePicture(100, 250, 299, 349, "covered");
+       setfillstyle(SOLID_FILL, 7);
+       fillellipse(200, 150, 20, 48);
+       fillellipse(200, 300, 150, 80);
+     },
+     {"Picture: A lens"}},
+    {"an image put back over a picture takes its description away",
+     [] {
+       SaveImage(400, 300, 620, 420);
+       DescribePicture(100, 100, 300, 200, "covered");
+       putimage(90, 90, g_image.data(), COPY_PUT);
+     },
+     {}},
+    {"an image put back brings back the description it held",
+     [] {
+       setcolor(14);
+       line(100, 150, 300, 150);
+       DescribePicture(100, 100, 300, 200, "A ray");
+       SaveImage(90, 90, 310, 210);
+       setfillstyle(SOLID_FILL, 0);
+       bar(90, 90, 310, 210);
+       putimage(90, 90, g_image.data(), COPY_PUT);
+       putimage(90, 250, g_image.data(), COPY_PUT);
+     },
+     {"Picture: A ray", "Picture: A ray"}},
+    {"clearing the screen takes descriptions away",
+     [] {
+       DescribePicture(100, 100, 300, 200, "page one");
+       cleardevice();
+       DescribePicture(10, 10, 20, 20, "page two");
+       setfillstyle(SOLID_FILL, 0);
+       bar(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+       DescribePicture(100, 100, 300, 200, "page three");
+     },
+     {"Picture: page three"}},
+    {"a picture described again replaces its description, another box adds one",
+     [] {
+       DescribePicture(100, 100, 300, 200, "old");
+       DescribePicture(300, 200, 100, 100, "new");
+       DescribePicture(120, 100, 300, 200, "another box");
+     },
+     {"Picture: new", "Picture: another box"}},
+    {"no text or a box off the screen describes nothing",
+     [] {
+       DescribePicture(100, 100, 300, 200, "");
+       DescribePicture(100, 100, 300, 200, nullptr);
+       DescribePicture(100, 100, 300, 200, "   ");
+       DescribePicture(-50, -50, -1, -1, "above and left");
+       DescribePicture(kScreenWidth, 0, kScreenWidth + 60, 100, "right");
+       DescribePicture(0, kScreenHeight + 20, 100, kScreenHeight, "below");
+       DescribePicture(100, kScreenHeight + 20, -20, 400, "  partly on the screen ");
+     },
+     {"Picture: partly on the screen"}},
 };
 
 class ScreenTextTable : public ::testing::TestWithParam<Case> {
@@ -299,6 +403,30 @@ TEST(ScreenText, BoldCopiesMergeIntoOneBoxPerCharacter) {
   EXPECT_EQ(items[0].w, textwidth("a") + 1);
   EXPECT_EQ(items[0].h, textheight("a"));
   EXPECT_EQ(items[1].x, 8 + textwidth("a") + 1);
+}
+
+TEST(ScreenText, ADescriptionIsAnItemWithItsPicturesBoxOnTheScreen) {
+  ResetGraphicsState();
+  outtextxy(120, 60, "x");
+  DescribePicture(300, 200, 100, 50, "lens");
+  DescribePicture(-20, kScreenHeight + 9, 99, 400, "corner");
+  const std::vector<ScreenTextItem> items = ScreenTextItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0].picture);
+  const ScreenTextItem& lens = items[1];
+  EXPECT_TRUE(lens.picture);
+  EXPECT_EQ(lens.text, "Picture: lens");
+  EXPECT_EQ(lens.color, -1);
+  EXPECT_EQ((std::vector<int>{lens.x, lens.y, lens.w, lens.h}), (std::vector<int>{100, 50, 201, 151}));
+  const ScreenTextItem& corner = items[2];
+  EXPECT_EQ((std::vector<int>{corner.x, corner.y, corner.w, corner.h}),
+            (std::vector<int>{0, 400, 100, kScreenHeight - 400}));
+  // Described again as it was, the model does not change.
+  const uint64_t version = ScreenTextVersion();
+  DescribePicture(100, 50, 300, 200, "lens");
+  EXPECT_EQ(ScreenTextVersion(), version);
+  DescribePicture(100, 50, 300, 200, "a lens");
+  EXPECT_NE(ScreenTextVersion(), version);
 }
 
 TEST(ScreenText, VersionMovesWithEveryChangeOnly) {

@@ -1,10 +1,12 @@
-// The exactness guard of the graphics layer: screen hashes that must stay as
-// recorded in tests/golden/.
+// The exactness guard: screen hashes that must stay as recorded.
 //
-// - screens.txt: every screen of walk.txt, a walk over the whole tutorial
-//   played by lumaris-replay (every menu, placeholder, lesson page,
-//   experiment limit and quiz outcome), one hash a `shot`.
-// - primitives.txt: for each graphics primitive a long random sequence of
+// - the walks: every NAME.walk under lessons/, menus/ and shell/ is a replay
+//   script through one topic (its pages both ways, its experiment's limits,
+//   its quiz's outcomes) or through the menus of one edition, run fresh by
+//   lumaris-replay with the options its second line names; NAME.golden
+//   beside it keeps a hash and the screen's text of each `shot`. A change in
+//   one topic re-records that topic's walk alone.
+// - tests/golden/primitives.txt: for each graphics primitive a long random sequence of
 //   calls under random settings (write modes, thicknesses, line styles, fill
 //   patterns, fonts and sizes, on and off the screen), the screen hashed
 //   after each call; and the same for the frame conversions.
@@ -12,12 +14,16 @@
 // Making the layer faster must never change these. Only a commit that
 // changes a drawing on purpose records them again, with
 //   LUMARIS_GOLDEN_RECORD=1 build/bin/golden_tests
+// (every walk and table) or LUMARIS_GOLDEN_RECORD=lessons/ray/basic/refraction
+// (the walks named, comma-separated)
 // and names the screens that changed and why (README, "Golden screens").
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -155,47 +161,170 @@ bool ReadIndexedPng(const fs::path& path, std::vector<uint8_t>* pixels, std::vec
   return width == kScreenWidth && height == kScreenHeight;
 }
 
-// The shot names of the walk, in order.
-std::vector<std::string> WalkShots(const fs::path& walk) {
-  std::vector<std::string> shots;
-  std::ifstream in(walk);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string command, file;
-    if (words >> command >> file && command == "shot") shots.push_back(file);
+// ---- the walks: one per topic, and one per edition for the menus ----
+
+// A walk: a replay script NAME.walk beside the topic (or the menus) it walks
+// through, whose second line names the runner's options ("# lumaris-replay
+// --edition demo --seed 1"), and NAME.golden beside it with a hash and the
+// screen's text of every shot.
+struct WalkFile {
+  fs::path path;
+  std::string name;     // the path from the source folder, without ".walk"
+  std::string options;  // the runner's options
+};
+
+void PrintTo(const WalkFile& w, std::ostream* os) { *os << w.name; }
+
+std::vector<WalkFile> FindWalks() {
+  std::vector<WalkFile> walks;
+  const fs::path root = LUMARIS_SOURCE_DIR;
+  for (const char* folder : {"lessons", "menus", "shell"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".walk") continue;
+      WalkFile w;
+      w.path = entry.path();
+      w.name = fs::relative(entry.path(), root).replace_extension().string();
+      std::ifstream in(entry.path());
+      const std::string mark = "# lumaris-replay ";
+      for (std::string line; std::getline(in, line);) {
+        if (line.rfind(mark, 0) == 0) {
+          w.options = line.substr(mark.size());
+          break;
+        }
+      }
+      walks.push_back(std::move(w));
+    }
   }
-  return shots;
+  std::sort(walks.begin(), walks.end(), [](const WalkFile& a, const WalkFile& b) { return a.name < b.name; });
+  return walks;
 }
 
-TEST(Golden, WalkScreensStayAsRecorded) {
-  const fs::path walk = kGoldenDir / "walk.txt";
-  const std::vector<std::string> shots = WalkShots(walk);
-  ASSERT_GT(shots.size(), 100u);
-  const fs::path dir = fs::temp_directory_path() / ("lumaris-golden-" + std::to_string(::getpid()));
+// Recording this walk: LUMARIS_GOLDEN_RECORD=1 records every walk, a list of
+// names (comma-separated, "lessons/ray/basic/refraction") only those.
+bool RecordingWalk(const WalkFile& w) {
+  if (!Recording()) return false;
+  const std::string v = std::getenv("LUMARIS_GOLDEN_RECORD");
+  if (v == "1") return true;
+  std::istringstream names(v);
+  for (std::string name; std::getline(names, name, ',');) {
+    if (name == w.name) return true;
+  }
+  return false;
+}
+
+// One screen of a walk: its shot's name, hash and text.
+struct Screen {
+  std::string name, hash, text;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The golden file: "shot NAME HASH" lines, each followed by the screen's
+// text lines, each as "| LINE"; "#" lines are comments.
+std::vector<Screen> ReadWalkGolden(const fs::path& path) {
+  std::vector<Screen> out;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("shot ", 0) == 0) {
+      const size_t space = line.rfind(' ');
+      out.push_back({line.substr(5, space - 5), line.substr(space + 1), ""});
+    } else if (line.rfind("| ", 0) == 0 && !out.empty()) {
+      out.back().text += line.substr(2) + "\n";
+    }
+  }
+  return out;
+}
+
+void WriteWalkGolden(const fs::path& path, const WalkFile& w, const std::vector<Screen>& screens) {
+  std::ofstream out(path, std::ios::binary);
+  out << "# The screens of " << w.path.filename().string() << " as lumaris-replay " << w.options
+      << " shows them:\n# a hash and the screen's text for each shot. Recorded only by a commit\n"
+      << "# that changes these screens on purpose (README, \"Golden screens\").\n";
+  for (const Screen& s : screens) {
+    out << "shot " << s.name << ' ' << s.hash << '\n';
+    std::istringstream lines(s.text);
+    for (std::string line; std::getline(lines, line);) out << "| " << line << '\n';
+  }
+}
+
+class GoldenWalk : public ::testing::TestWithParam<WalkFile> {};
+
+TEST_P(GoldenWalk, ScreensAndTheirTextStayAsRecorded) {
+  const WalkFile& w = GetParam();
+  ASSERT_FALSE(w.options.empty()) << w.path << " names no options (# lumaris-replay ...)";
+  const fs::path dir = fs::temp_directory_path() /
+                       ("lumaris-golden-" + std::to_string(::getpid()) + "-" + fs::path(w.name).filename().string());
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const std::string command = "cd '" + dir.string() + "' && '" + LUMARIS_REPLAY_EXE +
-                              "' --edition demo --seed 1 --max-seconds 600 '" + walk.string() + "'";
+
+  // The walk as written, with the screen's text written beside each shot.
+  std::vector<std::string> shots;
+  std::string script;
+  {
+    std::ifstream in(w.path);
+    for (std::string line; std::getline(in, line);) {
+      script += line + "\n";
+      std::istringstream words(line);
+      std::string command, file;
+      if (!(words >> command >> file) || command != "shot") continue;
+      const std::string name = fs::path(file).stem().string();
+      ASSERT_EQ(std::count(shots.begin(), shots.end(), name), 0) << name << " shot twice";
+      shots.push_back(name);
+      script += "text " + name + ".txt\n";
+    }
+  }
+  ASSERT_FALSE(shots.empty()) << w.path << " takes no shot";
+  std::ofstream(dir / "walk.txt") << script;
+  const std::string command = "cd '" + dir.string() + "' && '" + LUMARIS_REPLAY_EXE + "' " + w.options +
+                              " --max-seconds 600 walk.txt";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
-  Hashes now;
+  std::vector<Screen> now;
   for (const std::string& shot : shots) {
     std::vector<uint8_t> pixels;
     std::vector<png_color> palette;
-    ASSERT_TRUE(ReadIndexedPng(dir / shot, &pixels, &palette)) << shot;
+    ASSERT_TRUE(ReadIndexedPng(dir / (shot + ".png"), &pixels, &palette)) << shot;
     Hasher h;
     h.Bytes(pixels.data(), pixels.size());
     h.Bytes(palette.data(), palette.size() * sizeof(png_color));
-    now.emplace_back(fs::path(shot).stem().string(), h.Hex());
+    now.push_back({shot, h.Hex(), ReadText(dir / (shot + ".txt"))});
   }
   fs::remove_all(dir);
-  CheckOrRecord(kGoldenDir / "screens.txt",
-                "# Screen hashes of walk.txt through lumaris-replay --seed 1, one a shot.\n"
-                "# Recorded only by a commit that changes a drawing on purpose (README).\n",
-                now);
+
+  fs::path golden = w.path;
+  golden.replace_extension(".golden");
+  if (RecordingWalk(w)) {
+    WriteWalkGolden(golden, w, now);
+    std::printf("recorded %zu screens in %s\n", now.size(), golden.c_str());
+    return;
+  }
+  const std::vector<Screen> want = ReadWalkGolden(golden);
+  ASSERT_FALSE(want.empty()) << golden << " is missing or empty (LUMARIS_GOLDEN_RECORD=" << w.name << ")";
+  int reported = 0;
+  for (size_t i = 0; i < std::min(want.size(), now.size()); ++i) {
+    ASSERT_EQ(now[i].name, want[i].name) << "shot " << i << " of " << w.name;
+    if (now[i].hash != want[i].hash && reported++ < 10) {
+      ADD_FAILURE() << now[i].name << ": the screen differs from " << golden.filename();
+    }
+    if (now[i].text != want[i].text && reported++ < 10) {
+      ADD_FAILURE() << now[i].name << ": its text differs from " << golden.filename() << ":\n"
+                    << now[i].text << "recorded:\n" << want[i].text;
+    }
+  }
+  EXPECT_EQ(now.size(), want.size()) << "shots of " << w.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, GoldenWalk, ::testing::ValuesIn(FindWalks()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
 
 // ---- random sequences of primitive calls ----
 

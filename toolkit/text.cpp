@@ -66,6 +66,23 @@ void DrawMenuTitle(const char* s, int size, int cells, bool patterned) {
   CharGap = 0;
 }
 
+// The two characters "\\l" at s[i] stand for the letter lambda.
+bool IsLambda(const char* s, std::size_t i, std::size_t n) {
+  return s[i] == '\\' && i + 1 < n && s[i + 1] == 'l';
+}
+
+// One glyph of markup at s[i]: the lambda, drawn with lines, or a bold
+// character at body size. Returns how many characters more it took.
+std::size_t OutGlyph(const char* s, std::size_t i, std::size_t n) {
+  if (IsLambda(s, i, n)) {
+    DrawLambda();
+    return 1;
+  }
+  const char one[2] = {s[i], '\0'};
+  OutBold(one, BodySize);
+  return 0;
+}
+
 // Head size of an arrow: a fifth of its length, 3 to 10 pixels.
 int ArrowHead(int len) { return std::clamp(len / 5, 3, 10); }
 
@@ -145,18 +162,36 @@ void OutMarkup(const char* s) {
   for (std::size_t i = 0; i < n; ++i) {
     const char c = s[i];
     if (c != '~' && c != '|') {
-      const char one[2] = {c, '\0'};
-      OutBold(one, BodySize);
+      i += OutGlyph(s, i, n);
       continue;
     }
-    // A marker moves exactly the next character; at the very end it has none.
+    // A marker moves exactly the next glyph; at the very end it has none.
     if (i + 1 >= n) break;
     const int shift = (c == '~') ? -6 : 6;
-    const char one[2] = {s[++i], '\0'};
     moverel(0, shift);
-    OutBold(one, BodySize);
+    i += 1 + OutGlyph(s, i + 1, n);
     moverel(0, -shift);
   }
+}
+
+int MarkupWidth(const char* s) {
+  const std::size_t n = PageLength(s);
+  textsettingstype old;
+  gettextsettings(&old);
+  settextstyle(old.font, HORIZ_DIR, BodySize);
+  int width = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (s[i] == '~' || s[i] == '|') continue;
+    if (IsLambda(s, i, n)) {
+      width += (4 * BodySize) / 3;
+      ++i;
+      continue;
+    }
+    const char one[2] = {s[i], '\0'};
+    width += textwidth(one) + 1 + CharGap;
+  }
+  settextstyle(old.font, old.direction, old.charsize);
+  return width;
 }
 
 void TextLine(const char* s) {

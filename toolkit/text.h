@@ -45,8 +45,11 @@ int BoldWidth(const char* s);
 void OutBoldSpaced(const char* s);
 // Plain text in the 8 x 8 bitmap font.
 void OutSmall(const char* s);
-// Bold body text; "~" raises and "|" lowers the next character by 6 pixels.
+// Bold body text; "~" raises and "|" lowers the next character by 6 pixels,
+// and the two characters "\l" draw the letter lambda (DrawLambda).
 void OutMarkup(const char* s);
+// Width that OutMarkup advances over a text in the current font at body size.
+int MarkupWidth(const char* s);
 // A bold body line, then the normal advance.
 void TextLine(const char* s);
 // A bold body line, then the wide advance.

@@ -9,38 +9,38 @@
 #include "toolkit/format.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
-#include "toolkit/navigation.h"
+#include "toolkit/pages.h"
 #include "toolkit/text.h"
 
 namespace {
 
-enum class Page { ColourFocus, Correction, Doublet, Leave };
+const PageLine kColourFocusText[] = {
+    {"", Advance::kLine},
+    {"The index of refraction of glass varies with the wavelength of"},
+    {"light.  A lens has a higher index for shorter waves, so blue light"},
+    {"is bent more than red light and is focused closer to the lens.", Advance::kWider},
+    {"     (Picture omitted for demo.)"},
+};
 
-Page ColourFocusPage() {
+void ColourFocusPage() {
   PageTitle("Chromatic  Aberration");
-  TextY = static_cast<int16_t>(TextY + LineStep);
-  moveto(8, TextY);
-  TextLine("The index of refraction of glass varies with the wavelength of");
-  TextLine("light.  A lens has a higher index for shorter waves, so blue light");
-  TextLineWider("is bent more than red light and is focused closer to the lens.");
-  TextLine("     (Picture omitted for demo.)");
-  WaitAhead(1);
-  return CmdKey == CmdAhead ? Page::Correction : Page::Leave;
+  PageText(kColourFocusText);
 }
 
-Page CorrectionPage() {
+const PageLine kCorrectionText[] = {
+    {"A single lens forms images in the various colors at various focal"},
+    {"distances, between the blue image and the red image.  All of these"},
+    {"images are blurred by colored halos.  There are two common ways"},
+    {"to correct chromatic aberration:", Advance::kWider},
+    {"1.  Use only mirrors, not lenses."},
+    {"      Mirrors reflect all colors at the same angles.", Advance::kWider},
+    {"2.  Use a doublet lens shown on the next screen.", Advance::kWider},
+    {"     (Picture omitted for demo.)"},
+};
+
+void CorrectionPage() {
   PageTitle("Chromatic  Aberration");
-  TextLine("A single lens forms images in the various colors at various focal");
-  TextLine("distances, between the blue image and the red image.  All of these");
-  TextLine("images are blurred by colored halos.  There are two common ways");
-  TextLineWider("to correct chromatic aberration:");
-  TextLine("1.  Use only mirrors, not lenses.");
-  TextLineWider("      Mirrors reflect all colors at the same angles.");
-  TextLineWider("2.  Use a doublet lens shown on the next screen.");
-  TextLine("     (Picture omitted for demo.)");
-  WaitThreeWay(1);
-  if (CmdKey == CmdBack) return Page::ColourFocus;
-  return CmdKey == CmdAhead ? Page::Doublet : Page::Leave;
+  PageText(kCorrectionText);
 }
 
 // A cemented doublet: a biconvex crown element (filled magenta) and a
@@ -92,34 +92,27 @@ void DrawDoubletLens(int cx, int cy, int r1, int r2, int r3) {
   floodfill(Round(cx + sag[0] + sag[1] + 5), cy, border);
 }
 
-Page DoubletPage() {
+const PageLine kDoubletText[] = {
+    {"The dispersions of these two lenses cancel out, making a pair"},
+    {"with no chromatic aberration.", Advance::kWide},
+    {"The first (convex) lens is crown glass (window glass), with low"},
+    {"dispersion.  The second (concave) lens is flint glass"},
+    {"('crystal'), with high dispersion. For example, the focal"},
+    {"lengths could be  f|1 = 5 cm and  f|2 = -10 cm for a total"},
+    {"focal length of  10 cm in both red and blue light."},
+};
+
+void DoubletPage() {
   PageTitle("Achromatic  Doublet  Lens");
-  TextLine("The dispersions of these two lenses cancel out, making a pair");
-  TextLineWide("with no chromatic aberration.");
-  TextLine("The first (convex) lens is crown glass (window glass), with low");
-  TextLine("dispersion.  The second (concave) lens is flint glass");
-  TextLine("('crystal'), with high dispersion. For example, the focal");
-  MarkupLine("lengths could be  f|1 = 5 cm and  f|2 = -10 cm for a total");
-  TextLine("focal length of  10 cm in both red and blue light.");
+  PageText(kDoubletText);
   DrawDoubletLens(ScreenW / 2, Round(ScreenH * 0.6), 200, 150, 300);
-  WaitBack(1);
-  return CmdKey == CmdBack ? Page::Correction : Page::Leave;
 }
+
+const Page kPages[] = {{ColourFocusPage}, {CorrectionPage}, {DoubletPage}};
 
 }  // namespace
 
-void ChromaticAberrationTopic() {
-  Page page = Page::ColourFocus;
-  while (page != Page::Leave) {
-    switch (page) {
-      case Page::ColourFocus: page = ColourFocusPage(); break;
-      case Page::Correction: page = CorrectionPage(); break;
-      case Page::Doublet: page = DoubletPage(); break;
-      case Page::Leave: break;
-    }
-  }
-  CmdKey = ' ';
-}
+void ChromaticAberrationTopic() { RunPages(kPages); }
 
 namespace {
 [[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/aberrations/chromatic",

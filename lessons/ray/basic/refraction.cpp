@@ -14,6 +14,7 @@
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/navigation.h"
+#include "toolkit/pages.h"
 #include "toolkit/quiz.h"
 #include "toolkit/text.h"
 
@@ -33,21 +34,25 @@ struct RefractionState {
   int16_t QuizAnswer = 0;   // the answer the quiz returned
 };
 
-enum class Page { SnellIntro, SnellExperiment, CriticalSweep, CriticalExample, CriticalQuiz, Leave };
+// The state of one run of the topic, made afresh by its first page.
+RefractionState Refraction;
 
 // ---------------------------------------------------------------- SnellIntro
 
-void SnellIntro(RefractionState& st) {
+const PageLine kSnellIntroText[] = {
+    {"Snell's law is a relation between the angles of a ray on the two"},
+    {"sides of a refracting surface.  Measured from the normal, it reads"},
+    {"(first index of refraction)*(sine of first angle)  ="},
+    {"(second index of refraction)*(sine of second angle)", Advance::kWide, 64},
+    {"n|1  sin (\xE9|1)    =     n|2  sin (\xE9|2)", Advance::kNone, 40},
+};
+
+void SnellIntro() {
+  RefractionState& st = Refraction;
   st = RefractionState{};
 
   PageTitle("Snell's  Law");
-  TextLine("Snell's law is a relation between the angles of a ray on the two");
-  TextLine("sides of a refracting surface.  Measured from the normal, it reads");
-  TextLine("(first index of refraction)*(sine of first angle)  =");
-  moveto(64, TextY);
-  TextLineWide("(second index of refraction)*(sine of second angle)");
-  moveto(40, TextY);
-  OutMarkup("n|1  sin (\xE9|1)    =     n|2  sin (\xE9|2)");
+  PageText(kSnellIntroText);
 
   // Where the ray meets the surface.
   const int x0 = MaxX / 2;
@@ -88,8 +93,6 @@ void SnellIntro(RefractionState& st) {
   OutMarkup("\xE9|1");
   moveto(x0 + 10, y0 + 55);
   OutMarkup("\xE9|2");
-
-  WaitAhead(1);
 }
 
 // ----------------------------------------------------------- SnellExperiment
@@ -194,7 +197,9 @@ void SnellReadout(const RefractionState& st, const SnellRays& r) {
   OutMarkup(two.c_str());
 }
 
-void SnellExperiment(RefractionState& st) {
+// Every command that ends the experiment moves on, Escape included.
+void SnellExperiment() {
+  RefractionState& st = Refraction;
   PageTitle("Snell's  Law Experiment");
   SnellRays r;
   r.y0 = Round(ScreenH * 0.56);
@@ -294,6 +299,7 @@ void SnellExperiment(RefractionState& st) {
       }
     }
   }
+  CmdKey = CmdAhead;
 }
 
 // ------------------------------------------------------ the critical angle
@@ -363,18 +369,22 @@ void SweepStep(const WaterGeometry& g, int j) {
   SweepRays(g, phi);
 }
 
-void CriticalSweep(RefractionState& st) {
+const PageLine kSweepText[] = {
+    {"Snell's Law is:  n|1 sin \xE9|1  =  n|2  sin \xE9|2", Advance::kWide},
+    {"On the side of the smaller index, use the biggest possible angle,"},
+    {"90 degrees.  Letting \xE9|1 be 90 degrees, the law becomes", Advance::kWide},
+    {"  sin (\xE9|2 )  =  n|1 / n|2.", Advance::kWide, 32},
+    {"This angle of refraction is called the CRITICAL ANGLE."},
+    {"It is the biggest possible angle of refraction at the boundary"},
+    {"between the two materials, of indices n|1 and n|2."},
+    {"Note: light rays are reversible, so the picture is the same whether"},
+    {"the light starts in the air or in the water."},
+};
+
+void CriticalSweep() {
+  RefractionState& st = Refraction;
   PageTitle("Total Internal Reflection");
-  MarkupLineWide("Snell's Law is:  n|1 sin \xE9|1  =  n|2  sin \xE9|2");
-  TextLine("On the side of the smaller index, use the biggest possible angle,");
-  MarkupLineWide("90 degrees.  Letting \xE9|1 be 90 degrees, the law becomes");
-  moveto(32, TextY);
-  MarkupLineWide("  sin (\xE9|2 )  =  n|1 / n|2.");
-  TextLine("This angle of refraction is called the CRITICAL ANGLE.");
-  MarkupLine("It is the biggest possible angle of refraction at the boundary");
-  MarkupLine("between the two materials, of indices n|1 and n|2.");
-  TextLine("Note: light rays are reversible, so the picture is the same whether");
-  TextLine("the light starts in the air or in the water.");
+  PageText(kSweepText);
 
   const WaterGeometry g = WaterAt(ScreenH - 55);
   DrawWater(g, 11);
@@ -401,24 +411,24 @@ void CriticalSweep(RefractionState& st) {
   CriticalLabels(g);
   setlinestyle(SOLID_LINE, 0, 2);
   SweepRays(g, -90);
-
-  WaitThreeWay(1);
 }
+
+// The example works with the sweep's index of water, 1.333: with 1.33 the
+// angle would be 48.75 degrees, not the 48.6 shown.
+const PageLine kExampleText[] = {
+    {"CRITICAL ANGLE:  sin (\xE9|2 )  =  n|1 / n|2.", Advance::kWider},
+    {"Example:  Let n|1 =1.0 (air) and n|2 = 1.333 (water).", Advance::kWider},
+    {"If the angle in air is 90~o, then the angle in water is", Advance::kWide},
+    {"\xE9|2 = sin~-~1(n|1 sin \xE9|1/ n|2)", Advance::kWide, 24},
+    {"   = sin~-~1(1.0*sin90 /1.333) = 48.6~o.", Advance::kWide, 24},
+    {"Any ray that comes from the water toward the surface with the air"},
+    {"is totally reflected back into the water if its angle of incidence"},
+    {"is greater than this critical angle."},
+};
 
 void CriticalExample() {
   PageTitle("Total Internal Reflection");
-  MarkupLineWider("CRITICAL ANGLE:  sin (\xE9|2 )  =  n|1 / n|2.");
-  // The example works with the sweep's index of water, 1.333: with 1.33 the
-  // angle would be 48.75 degrees, not the 48.6 shown.
-  MarkupLineWider("Example:  Let n|1 =1.0 (air) and n|2 = 1.333 (water).");
-  MarkupLineWide("If the angle in air is 90~o, then the angle in water is");
-  moveto(24, TextY);
-  MarkupLineWide("\xE9|2 = sin~-~1(n|1 sin \xE9|1/ n|2)");
-  moveto(24, TextY);
-  MarkupLineWide("   = sin~-~1(1.0*sin90 /1.333) = 48.6~o.");
-  TextLine("Any ray that comes from the water toward the surface with the air");
-  TextLine("is totally reflected back into the water if its angle of incidence");
-  TextLine("is greater than this critical angle.");
+  PageText(kExampleText);
 
   const WaterGeometry g = WaterAt(ScreenH - 35);
   DrawWater(g, 11);
@@ -432,98 +442,32 @@ void CriticalExample() {
   CriticalLabels(g);
 
   setcolor(15);
-  WaitThreeWay(1);
 }
 
-// The quartz question. Returns false when the student escaped from the quiz.
-bool CriticalQuiz(RefractionState& st) {
-  QuizQuestion = "The index of refraction of quartz is 1.46.";
-  QuizSecondLine = "What is the critical angle for quartz in air?";
-  QuizAnswers[1] = "43 degrees";
-  QuizAnswers[2] = "56 degrees";
-  QuizAnswers[3] = "34 degrees";
-  QuizAnswers[4] = "47 degrees";
-  QuizAnswers[5] = "38 degrees";
-  QuizCorrect = 1;
+// The quartz question.
+const QuizSpec kQuartzQuiz = {
+    "The index of refraction of quartz is 1.46.",
+    "What is the critical angle for quartz in air?",
+    {"43 degrees", "56 degrees", "34 degrees", "47 degrees", "38 degrees"},
+    1,
+    "critical angle = sin~-~1( 1.0*sin(90)/1.46 ) = 43~o.",
+};
 
-  ClearPage();
-  int answer = 0;
-  RunQuiz(answer);
-  st.QuizAnswer = static_cast<int16_t>(answer);
-  if (CmdKey == CmdEscape) return false;
+void CriticalQuiz() { Refraction.QuizAnswer = static_cast<int16_t>(QuizPage(kQuartzQuiz)); }
 
-  if (st.QuizAnswer == QuizCorrect) {
-    MarkAnswer();
-    ShowRight();
-  } else {
-    // The explanation box below the answers.
-    int left = 8, top = TextY, right = MaxX - 8, bottom = ScreenH - 22;
-    setfillstyle(SOLID_FILL, 0);
-    bar(left, top, right, bottom);
-    setcolor(FrameColor);
-    setlinestyle(SOLID_LINE, 0, 2);
-    rectangle(left, top, right, bottom);
-    left += 2;
-    top += 2;
-    right -= 2;
-    bottom -= 2;
-
-    setcolor(BarTextColor);
-    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
-    moveto(left + 8, top + 19);
-    OutBold("W R O N G", 4);
-    Chime();
-    PauseMs(1033);
-
-    setfillstyle(SOLID_FILL, 0);
-    bar(left, top, right, bottom);
-    setcolor(ButtonTextColor);
-    settextstyle(SMALL_FONT, HORIZ_DIR, 6);
-    moveto(left + 8, top + 25);
-    OutMarkup("critical angle = sin~-~1( 1.0*sin(90)/1.46 ) = 43~o.");
-    MarkAnswer();
-  }
-  WaitBack(1);
-  return true;
-}
+// The experiment moves on to the sweep however it ends; the quiz goes back
+// to the example.
+const Page kPages[] = {
+    {SnellIntro},
+    {SnellExperiment, PageEnd::kOwn},
+    {CriticalSweep},
+    {CriticalExample},
+    {CriticalQuiz, PageEnd::kOwn},
+};
 
 }  // namespace
 
-void RefractionTopic() {
-  RefractionState st;
-  Page page = Page::SnellIntro;
-  while (page != Page::Leave) {
-    switch (page) {
-      case Page::SnellIntro:
-        SnellIntro(st);
-        page = (CmdKey == CmdAhead) ? Page::SnellExperiment : Page::Leave;
-        break;
-      case Page::SnellExperiment:
-        // Every command that ends the experiment moves on, Escape included.
-        SnellExperiment(st);
-        page = Page::CriticalSweep;
-        break;
-      case Page::CriticalSweep:
-        CriticalSweep(st);
-        page = (CmdKey == CmdBack)    ? Page::SnellExperiment
-               : (CmdKey == CmdAhead) ? Page::CriticalExample
-                                      : Page::Leave;
-        break;
-      case Page::CriticalExample:
-        CriticalExample();
-        page = (CmdKey == CmdBack)    ? Page::CriticalSweep
-               : (CmdKey == CmdAhead) ? Page::CriticalQuiz
-                                      : Page::Leave;
-        break;
-      case Page::CriticalQuiz:
-        page = (CriticalQuiz(st) && CmdKey == CmdBack) ? Page::CriticalExample : Page::Leave;
-        break;
-      case Page::Leave:
-        break;
-    }
-  }
-  CmdKey = ' ';
-}
+void RefractionTopic() { RunPages(kPages); }
 
 namespace {
 [[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/basic/refraction",

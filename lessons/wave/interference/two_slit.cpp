@@ -13,6 +13,7 @@
 #include "toolkit/input.h"
 #include "toolkit/menus.h"
 #include "toolkit/navigation.h"
+#include "toolkit/pages.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -243,77 +244,66 @@ void DrawSettingLabels(const char* wavelength, const char* spacing) {
 
 // ---- pages ----
 
+const PageLine kIntroText[] = {
+    {"Light waves that are in phase pass through two narrow"},
+    {"slits a distance 'd' apart.  The waves go on toward the"},
+    {"right and make bright and dark spots where they hit a"},
+    {"screen.  These spots are called 'interference fringes'."},
+    {"The bright spots come from constructive interference and"},
+    {"the dark spots from destructive interference.", Advance::kWider},
+    {"     (Picture omitted for demo.)"},
+};
+
 void IntroPage() {
   PageTitle("Two  Slit  Interference");
-  TextLine("Light waves that are in phase pass through two narrow");
-  TextLine("slits a distance 'd' apart.  The waves go on toward the");
-  TextLine("right and make bright and dark spots where they hit a");
-  TextLine("screen.  These spots are called 'interference fringes'.");
-  TextLine("The bright spots come from constructive interference and");
-  TextLineWider("the dark spots from destructive interference.");
-  TextLine("     (Picture omitted for demo.)");
-  WaitAhead(1);
+  PageText(kIntroText);
 }
+
+const PageLine kTheoryText[] = {
+    {"At the bright spots the waves from the two slits are in phase,"},
+    {"because their path difference from the slits to the bright"},
+    {"spot is a whole number of wavelengths.  The dark spots show"},
+    {"destructive interference: there the waves are out of phase by"},
+    {"half a wavelength.  The path difference is approximately", Advance::kWide},
+    {"Bright spots:   m  \\l = d sin \xE9", Advance::kLine, 16},
+    {"Dark    spots:   (m + 1/2) \\l = d sin \xE9", Advance::kWider, 16},
+    {"     (Picture omitted for demo.)"},
+};
 
 void TheoryPage() {
   PageTitle("INTERFERENCE  THEORY");
-  TextLine("At the bright spots the waves from the two slits are in phase,");
-  TextLine("because their path difference from the slits to the bright");
-  TextLine("spot is a whole number of wavelengths.  The dark spots show");
-  TextLine("destructive interference: there the waves are out of phase by");
-  TextLineWide("half a wavelength.  The path difference is approximately");
-  moveto(16, TextY);
-  OutBold("Bright spots:   m  ", BodySize);
-  DrawLambda();
-  TextLine(" = d sin \xE9");
-  moveto(16, TextY);
-  OutBold("Dark    spots:   (m + 1/2) ", BodySize);
-  DrawLambda();
-  TextLineWider(" = d sin \xE9");
-  TextLine("     (Picture omitted for demo.)");
-  WaitThreeWay(1);
+  PageText(kTheoryText);
 }
+
+const PageLine kSmallAngleText[] = {
+    {"Bright spots:    m  \\l  = d sin \xE9", Advance::kWide, 16},
+    {"Dark   spots:  (m + 1/2) \\l  = d sin \xE9", Advance::kWider, 16},
+    {"Sometimes the distance between the bright spots must be"},
+    {"calculated.  For small angles the following is used:", Advance::kWide},
+    {"sin \xE9 \xF7 tan \xE9  =   y / L", Advance::kWide, 16},
+    {"The condition for bright spots then becomes approximately", Advance::kWide},
+    {"y  =  \\l  L m / d", Advance::kWider, 72},
+    {"     (Picture omitted for demo.)"},
+};
 
 void SmallAnglePage() {
   PageTitle("Two  Slit  Interference");
-  moveto(16, TextY);
-  OutBold("Bright spots:    m  ", BodySize);
-  DrawLambda();
-  TextLineWide("  = d sin \xE9");
-  moveto(16, TextY);
-  OutBold("Dark   spots:  (m + 1/2) ", BodySize);
-  DrawLambda();
-  TextLineWider("  = d sin \xE9");
-  TextLine("Sometimes the distance between the bright spots must be");
-  TextLineWide("calculated.  For small angles the following is used:");
-  moveto(16, TextY);
-  TextLineWide("sin \xE9 \xF7 tan \xE9  =   y / L");
-  TextLineWide("The condition for bright spots then becomes approximately");
-  moveto(72, TextY);
-  OutBold("y  =  ", BodySize);
-  DrawLambda();
-  TextLineWider("  L m / d");
-  TextLine("     (Picture omitted for demo.)");
-  WaitThreeWay(1);
+  PageText(kSmallAngleText);
 }
+
+const PageLine kExampleText[] = {
+    {"EXAMPLE:  Given that the slit spacing is d = 0.03 mm and"},
+    {"the distance from the slits to the screen is L = 1.2 meters."},
+    {"The second bright spot is 4.5 cm away from the center"},
+    {"of the pattern.   What is the wavelength of the light ?", Advance::kWider},
+    {"SOLUTION:   \\l  =  y d / L m", Advance::kWider},
+    {"\\l  = (.045 m) (.00003 m) / (1.2 m * 2)", Advance::kWider, 96},
+    {"\\l  =  563 nm", Advance::kLine, 96},
+};
 
 void ExamplePage() {
   PageTitle("Two  Slit  Interference");
-  TextLine("EXAMPLE:  Given that the slit spacing is d = 0.03 mm and");
-  TextLine("the distance from the slits to the screen is L = 1.2 meters.");
-  TextLine("The second bright spot is 4.5 cm away from the center");
-  TextLineWider("of the pattern.   What is the wavelength of the light ?");
-  moveto(8, TextY);
-  OutBold("SOLUTION:   ", BodySize);
-  DrawLambda();
-  TextLineWider("  =  y d / L m");
-  moveto(96, TextY);
-  DrawLambda();
-  MarkupLineWider("  = (.045 m) (.00003 m) / (1.2 m * 2)");
-  moveto(96, TextY);
-  DrawLambda();
-  TextLine("  =  563 nm");
-  WaitThreeWay(1);
+  PageText(kExampleText);
 }
 
 // The experiment's set-up with its readouts, no controls; resets the state.
@@ -336,7 +326,6 @@ void ExperimentIntroPage() {
   TextLine("wavelength and the slit spacing to");
   TextLine("change the pattern on the screen.");
   DrawScreenLabel();
-  WaitThreeWay(1);
 }
 
 // One step of a value: `next` is the stepped value, clamped to [lo, hi].
@@ -433,38 +422,21 @@ void ExperimentPage() {
 
 }  // namespace
 
-void TwoSlitTopic() {
-  int page = 1;
-  while (page != 0) {
-    switch (page) {
-      case 1:
-        IntroPage();
-        page = CmdKey == CmdAhead ? 2 : 0;
-        break;
-      case 2:
-        TheoryPage();
-        page = CmdKey == CmdAhead ? 3 : CmdKey == CmdBack ? 1 : 0;
-        break;
-      case 3:
-        SmallAnglePage();
-        page = CmdKey == CmdAhead ? 4 : CmdKey == CmdBack ? 1 : 0;  // back skips page 2
-        break;
-      case 4:
-        ExamplePage();
-        page = CmdKey == CmdAhead ? 5 : CmdKey == CmdBack ? 3 : 0;
-        break;
-      case 5:
-        ExperimentIntroPage();
-        page = CmdKey == CmdAhead ? 6 : CmdKey == CmdBack ? 4 : 0;
-        break;
-      default:
-        ExperimentPage();
-        page = 0;
-        break;
-    }
-  }
-  CmdKey = ' ';
-}
+namespace {
+
+// Back from the small-angle page skips the theory; the experiment ends the topic.
+const Page kPages[] = {
+    {IntroPage},
+    {TheoryPage},
+    {SmallAnglePage, PageEnd::kAuto, 0},
+    {ExamplePage},
+    {ExperimentIntroPage, PageEnd::kThreeWay},
+    {ExperimentPage, PageEnd::kOwn, kPreviousPage, kLeaveTopic},
+};
+
+}  // namespace
+
+void TwoSlitTopic() { RunPages(kPages); }
 
 namespace {
 [[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "wave/interference/two_slit",

@@ -186,8 +186,9 @@ inline std::string CheckArgs(const std::vector<std::string>& args) {
     }
     return "";
   }
-  // Without --help a script is named, if only as an empty word.
-  if (o.script.empty() && !o.help && std::find(args.begin(), args.end(), "") == args.end()) {
+  // Without --help or --version a script is named, if only as an empty word.
+  if (o.script.empty() && !o.help && !o.version &&
+      std::find(args.begin(), args.end(), "") == args.end()) {
     return "accepted without a script";
   }
   if (o.max_seconds < 1 || o.max_seconds > 86400) return "a watchdog time out of range";

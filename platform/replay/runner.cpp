@@ -273,6 +273,14 @@ std::string Basename(const std::string& file) {
   return slash == std::string::npos ? file : file.substr(slash + 1);
 }
 
+// Whether `line` is the first copy of its script line, not one that a
+// `repeat` made of it: then its number is above all before it (`last`).
+bool FirstCopy(const ScriptLine& line, int32_t* last) {
+  if (line.line <= *last) return false;
+  *last = line.line;
+  return true;
+}
+
 // Two outputs in one file would be spliced into each other: refused, as is a
 // script's shot over the trace or the WAV file. Shots may replace shots.
 bool OutputsApart(const ReplayOptions& o, std::string* error) {
@@ -293,8 +301,11 @@ bool OutputsApart(const ReplayOptions& o, std::string* error) {
   }
   // Only the trace and the WAV file against each shot line; a name is looked
   // up only when its last part matches, as a script may hold millions of shots.
+  // A repeated shot is looked at once, in its first copy.
   const size_t streams = files.size() - (o.shot_at_end.empty() ? 0 : 1);
+  int32_t last_line = 0;
   for (const ScriptLine& line : g_script.lines) {
+    if (!FirstCopy(line, &last_line)) continue;
     if (line.command != ScriptCommand::kShot && line.command != ScriptCommand::kText) continue;
     const std::string shot(line.arg);
     for (size_t k = 0; k < streams; ++k) {
@@ -310,7 +321,8 @@ bool OutputsApart(const ReplayOptions& o, std::string* error) {
 }
 
 // Every shot's file can be made (each folder looked at once in a row of
-// shots into it); false with one message line.
+// shots into it, and a repeated shot once, in its first copy); false with
+// one message line.
 bool ShotsPossible(const ReplayOptions& o, std::string* error) {
   std::string reason;
   if (!o.shot_at_end.empty() && !CanCreateOutput(o.shot_at_end, &reason)) {
@@ -319,7 +331,9 @@ bool ShotsPossible(const ReplayOptions& o, std::string* error) {
   }
   std::string last_folder;
   bool any = false;
+  int32_t last_line = 0;
   for (const ScriptLine& line : g_script.lines) {
+    if (!FirstCopy(line, &last_line)) continue;
     if (line.command != ScriptCommand::kShot && line.command != ScriptCommand::kText) continue;
     const std::string shot(line.arg);
     const size_t slash = shot.find_last_of('/');

@@ -152,6 +152,8 @@ constexpr Usage kUsages[] = {
     {"shot", 1, "shot FILE"},
     {"text", 1, "text FILE"},
     {"expect-exit", 1, "expect-exit CODE"},
+    {"repeat", 1, "repeat N"},
+    {"end", 0, "end"},
 };
 
 // The most words a line is split into: the longest command and one word too many.
@@ -161,10 +163,14 @@ constexpr size_t kMostWords = [] {
   return most + 2;
 }();
 
+// What a line does to the repeated blocks: most lines nothing.
+enum class Block : uint8_t { kNone, kRepeat, kEnd };
+
 // Parses the words of one command line into `out`, its string argument into
-// `arg`; an error text when it cannot.
+// `arg`; `repeat N` and `end` into `block` and, for `repeat`, `count`
+// instead. An error text when it cannot.
 std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* out,
-                                        std::string* arg) {
+                                        std::string* arg, Block* block, int32_t* count) {
   const Usage* usage = nullptr;
   if (!w[0].quoted) {
     for (const Usage& u : kUsages) {
@@ -179,7 +185,13 @@ std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* 
   const std::string cmd = usage->name;
   std::optional<std::string> err;
   const int64_t c = kMaxCoordinate;
-  if (cmd == "key") {
+  *block = Block::kNone;
+  if (cmd == "repeat") {
+    *block = Block::kRepeat;
+    if ((err = ParseNumber(w[1], "N", 1, kMaxRepeat, count))) return err;
+  } else if (cmd == "end") {
+    *block = Block::kEnd;
+  } else if (cmd == "key") {
     out->command = ScriptCommand::kKey;
     *arg = KeyBytes(w[1].text);
     if (arg->empty()) {
@@ -217,7 +229,7 @@ std::optional<std::string> ParseCommand(const std::vector<Word>& w, ScriptLine* 
     out->command = ScriptCommand::kText;
     if (w[1].text.empty()) return std::string("text: empty file name");
     *arg = w[1].text;
-  } else {
+  } else if (cmd == "expect-exit") {
     out->command = ScriptCommand::kExpectExit;
     int32_t code = 0;
     if ((err = ParseNumber(w[1], "CODE", 0, kMaxExitCode, &code))) return err;
@@ -243,6 +255,23 @@ bool SeedComment(std::string_view line, uint32_t* seed) {
   if (value > UINT32_MAX) return false;
   *seed = static_cast<uint32_t>(value);
   return true;
+}
+
+// A first look at a line, for sizing: true for a well-formed `repeat N`
+// (`count` N) or `end` (`count` 0). Errors are for the parser proper.
+bool RepeatOrEnd(std::string_view line, std::vector<Word>* words, int32_t* count) {
+  size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  if (first == line.size() || (line[first] != 'r' && line[first] != 'e')) return false;
+  words->clear();
+  if (SplitWords(line, 3, words)) return false;
+  const std::vector<Word>& w = *words;
+  if (w.size() == 1 && !w[0].quoted && w[0].text == "end") {
+    *count = 0;
+    return true;
+  }
+  return w.size() == 2 && !w[0].quoted && w[0].text == "repeat" &&
+         !ParseNumber(w[1], "N", 1, kMaxRepeat, count);
 }
 
 }  // namespace
@@ -297,24 +326,75 @@ Script ParseScript(std::string_view text, std::string_view name) {
     while (first < line.size() && IsBlank(line[first])) ++first;
     return first == line.size() || line[first] == '#';
   };
+  // The size of the command lines, repeats written out: each line as
+  // written (from `start` to where the `next` one starts) with a newline
+  // after it, one more than the lines take with a newline between two.
+  // Whether a newline ends the script changes nothing.
+  auto line_bytes = [](size_t start, size_t next) { return static_cast<int64_t>(next - start); };
+  constexpr int64_t kMaxBytes = static_cast<int64_t>(kMaxScriptBytes) + 1;
 
-  // Room for every command line and every argument at once, so that
-  // neither grows while the lines are read: a script at the size limit
-  // holds millions of lines, and growing would hold two copies.
+  // How many times a line inside the open blocks is carried out: the
+  // product of their counts, held at kMany once past every limit (a line
+  // carried out that often passes them all, whatever it holds).
+  static constexpr int64_t kMany = std::max<int64_t>(kMaxScriptMs, kMaxScriptBytes) + 1;
+  auto times_more = [](int64_t times, int64_t count) { return std::min(times * count, kMany); };
+
+  // Room for every command line, repeats written out, and every argument
+  // at once, so that neither grows while the lines are read: a script at
+  // the size limit holds millions of lines, and growing would hold two
+  // copies. Only the number is worked out here; the lines are checked below.
   Script script;
-  size_t commands = 0;
-  for (size_t pos = 0; pos < text.size();) commands += !skipped(next_line(&pos));
-  script.lines.reserve(commands);
-  // No argument is longer than its line, so the text's size is enough.
+  {
+    std::vector<Word> words;
+    std::vector<int64_t> outer;  // `times` outside each open block
+    int64_t times = 1, lines = 0, bytes = 0, commands = 0;
+    for (size_t pos = 0; pos < text.size();) {
+      const size_t start = pos;
+      const std::string_view line = next_line(&pos);
+      if (skipped(line)) continue;
+      int32_t count = 0;
+      if (RepeatOrEnd(line, &words, &count)) {
+        if (count > 0 && outer.size() < kMaxRepeatDepth) {
+          outer.push_back(times);
+          times = times_more(times, count);
+        } else if (count == 0 && !outer.empty()) {
+          times = outer.back();
+          outer.pop_back();
+        }
+        continue;
+      }
+      ++commands;
+      lines = std::min(lines + times, kMany);
+      bytes = std::min(bytes + line_bytes(start, pos) * times, kMany);
+    }
+    // A script that its size refuses is refused before it fills the room.
+    const bool fits = bytes <= kMaxBytes;
+    script.lines.reserve(static_cast<size_t>(fits ? lines : commands));
+  }
+  // No argument is longer than its line, so the text's size is enough; the
+  // copies of a repeated line share their original's.
   if (!text.empty()) script.strings.reset(new char[text.size()]);
   size_t used = 0;
 
-  int64_t due = 0;
+  // The open blocks, innermost last.
+  struct Open {
+    size_t first;  // its first line in script.lines
+    int64_t due;   // the due time of that line
+    int32_t count;
+    int line;            // the `repeat` line
+    int64_t outer_times;  // `times` outside it
+  };
+  std::vector<Open> open;
+  int64_t times = 1;
+  int64_t due = 0;    // of the next line, in the lines as written out so far
+  int64_t total = 0;  // the sum of all the waits, repeats written out
+  int64_t bytes = 0;  // the size of all the command lines, repeats written out, and one newline
   int line_no = 0;
   std::vector<Word> words;
   std::string arg;
   for (size_t pos = 0; pos < text.size();) {
     ++line_no;
+    const size_t start = pos;
     std::string_view line = next_line(&pos);
     if (skipped(line)) {
       // The seed of a recording stands among the comments before the first command.
@@ -331,11 +411,53 @@ Script ParseScript(std::string_view text, std::string_view name) {
     parsed.line = line_no;
     parsed.due = static_cast<int32_t>(due);  // at most kMaxScriptMs
     arg.clear();
-    if (auto err = ParseCommand(words, &parsed, &arg)) return fail(line_no, *err);
-    if (parsed.command == ScriptCommand::kWait || parsed.command == ScriptCommand::kHold) {
-      if (due + parsed.ms > kMaxScriptMs) {
-        return fail(line_no, "the script would run past " + std::to_string(kMaxScriptMs) + " ms");
+    Block block = Block::kNone;
+    int32_t count = 0;
+    if (auto err = ParseCommand(words, &parsed, &arg, &block, &count)) return fail(line_no, *err);
+    if (block == Block::kRepeat) {
+      if (open.size() == kMaxRepeatDepth) {
+        return fail(line_no,
+                    "repeats nested more than " + std::to_string(kMaxRepeatDepth) + " deep");
       }
+      open.push_back({script.lines.size(), due, count, line_no, times});
+      times = times_more(times, count);
+      continue;
+    }
+    if (block == Block::kEnd) {
+      if (open.empty()) return fail(line_no, "end without repeat");
+      // The block once more for each time after the first, each copy later
+      // by the block's length. The limits were checked line by line with
+      // `times`, so the room is there and no due time passes kMaxScriptMs.
+      const Open b = open.back();
+      open.pop_back();
+      const size_t size = script.lines.size() - b.first;
+      const int64_t length = due - b.due;
+      for (int32_t k = 1; k < b.count; ++k) {
+        for (size_t i = 0; i < size; ++i) {
+          ScriptLine copy = script.lines[b.first + i];
+          copy.due = static_cast<int32_t>(copy.due + k * length);
+          script.lines.push_back(copy);
+        }
+      }
+      due = b.due + b.count * length;
+      times = b.outer_times;
+      continue;
+    }
+    // Past a limit: what the line would do, repeated or not.
+    auto past = [&](const char* repeated, const char* once, const std::string& limit) {
+      return fail(line_no, std::string(times > 1 ? repeated : once) + limit);
+    };
+    bytes += line_bytes(start, pos) * times;
+    if (bytes > kMaxBytes) {
+      return past("the repeats would make the script longer than ", "the script would be longer than ",
+                  std::to_string(kMaxScriptBytes >> 20) + " MiB");
+    }
+    if (parsed.command == ScriptCommand::kWait || parsed.command == ScriptCommand::kHold) {
+      if (total + parsed.ms * times > kMaxScriptMs) {
+        return past("the repeats would make the script run past ", "the script would run past ",
+                    std::to_string(kMaxScriptMs) + " ms");
+      }
+      total += parsed.ms * times;
       due += parsed.ms;
     }
     if (!arg.empty()) {
@@ -345,6 +467,7 @@ Script ParseScript(std::string_view text, std::string_view name) {
     }
     script.lines.push_back(parsed);
   }
+  if (!open.empty()) return fail(open.front().line, "repeat without end");
   script.end = due;
   return script;
 }

@@ -1,6 +1,8 @@
 // Replay scripts: text in, a list of lines with their due times out. The
 // parser is a pure function; it refuses the whole script at its first bad
-// line, so nothing runs from a script that is partly wrong.
+// line, so nothing runs from a script that is partly wrong. A `repeat N`
+// block is written out as it is read: the list holds each of its lines N
+// times over, as if the script had been written so.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,10 @@ enum class ScriptCommand : uint8_t {
 // One command line. Kept small (40 bytes), since a script at the size limit
 // holds millions of them.
 struct ScriptLine {
-  int32_t line = 0;  // 1-based line number in the script
+  // 1-based line number in the script. The copies of a repeated line carry
+  // their original's number (and `arg`), so a line is a first copy exactly
+  // when its number is greater than those of all the lines before it.
+  int32_t line = 0;
   int32_t due = 0;   // virtual ms at which it is carried out
   ScriptCommand command = ScriptCommand::kWait;
   uint8_t button = 0;  // 1 left, 2 right
@@ -47,11 +52,15 @@ struct Script {
 };
 
 // Limits that keep any script finite: waits and hold times, the sum of all
-// of them, pointer coordinates, and the size of a script.
+// of them, pointer coordinates, and the size of a script. The sum of the
+// times and the size of the command lines hold for the script with its
+// repeats written out as well.
 inline constexpr int64_t kMaxScriptMs = 86'400'000;  // 24 hours of virtual time
 inline constexpr int64_t kMaxCoordinate = 100'000;
 inline constexpr size_t kMaxScriptBytes = 16u << 20;
 inline constexpr int kMaxExitCode = 255;
+inline constexpr int64_t kMaxRepeat = 100'000;  // the N of `repeat N`
+inline constexpr size_t kMaxRepeatDepth = 8;    // blocks inside one another
 static_assert(kMaxScriptMs <= INT32_MAX && kMaxCoordinate <= INT32_MAX, "ScriptLine's fields hold them");
 
 // Hold: the first auto-repeat comes this long after the press, then one every kRepeatEvery.

@@ -41,6 +41,78 @@ inline bool Skipped(std::string_view line) {
   return i == line.size() || line[i] == '#';
 }
 
+// The words of a line split at blanks, quotes not looked at (enough for
+// the `repeat` and `end` lines of a script the parser took).
+inline std::vector<std::string_view> PlainWords(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i == line.size()) return words;
+    const size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    words.push_back(line.substr(start, i - start));
+  }
+}
+
+// N for a `repeat N` line, 0 for an `end` line, -1 for any other.
+inline int64_t BlockCount(std::string_view line) {
+  const std::vector<std::string_view> w = PlainWords(line);
+  if (w.size() == 1 && w[0] == "end") return 0;
+  if (w.size() != 2 || w[0] != "repeat" || w[1].empty()) return -1;
+  int64_t n = 0;
+  for (char c : w[1]) {
+    if (c < '0' || c > '9') return -1;
+    n = std::min<int64_t>(n * 10 + (c - '0'), kMaxRepeat + 1);
+  }
+  return n;
+}
+
+// The blocks still open after the first `count` lines.
+inline size_t OpenBlocks(const std::vector<std::string_view>& lines, size_t count) {
+  size_t open = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (Skipped(lines[i])) continue;
+    const int64_t n = BlockCount(lines[i]);
+    if (n > 0) ++open;
+    if (n == 0 && open > 0) --open;
+  }
+  return open;
+}
+
+// The command lines of a script the parser took (indices into `lines`) in
+// the order they are carried out: each `repeat N` block N times over.
+// False when the blocks do not pair up or would be written out past the
+// most lines a script can hold.
+inline bool WrittenOut(const std::vector<std::string_view>& lines, std::vector<size_t>* order) {
+  constexpr size_t kMostLines = (kMaxScriptBytes + 1) / 6;  // of `key a` and its newline
+  std::vector<std::pair<int64_t, std::vector<size_t>>> blocks(1, {1, {}});
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (Skipped(lines[i])) continue;
+    const int64_t n = BlockCount(lines[i]);
+    if (n > 0) {
+      if (blocks.size() > kMaxRepeatDepth) return false;
+      blocks.push_back({n, {}});
+    } else if (n == 0) {
+      if (blocks.size() == 1) return false;
+      auto [times, body] = std::move(blocks.back());
+      blocks.pop_back();
+      std::vector<size_t>& outer = blocks.back().second;
+      if (outer.size() > kMostLines ||
+          (!body.empty() && (kMostLines - outer.size()) / body.size() < static_cast<size_t>(times))) {
+        return false;
+      }
+      for (int64_t k = 0; k < times; ++k) outer.insert(outer.end(), body.begin(), body.end());
+    } else {
+      blocks.back().second.push_back(i);
+    }
+  }
+  if (blocks.size() != 1) return false;
+  *order = std::move(blocks[0].second);
+  return true;
+}
+
 inline std::string_view Prefix(std::string_view text, const std::vector<std::string_view>& lines,
                                size_t count) {
   if (count == 0) return text.substr(0, 0);
@@ -137,29 +209,48 @@ inline std::string CheckScript(std::string_view text) {
     }
     if (n < 1 || n > lines.size()) return "the message names a line the script lacks: " + s.error;
     if (Skipped(lines[n - 1])) return "the named line is blank or a comment: " + s.error;
-    // The parser stops at the first wrong line: all before it are good.
+    // The parser stops at the first wrong line: all before it are good
+    // (once the blocks open there are ended).
     if (text.size() <= (1u << 16)) {
-      const Script before = ParseScript(Prefix(text, lines, n - 1), "F");
+      std::string good(Prefix(text, lines, n - 1));
+      for (size_t open = OpenBlocks(lines, n - 1); open > 0; --open) good += "\nend";
+      const Script before = ParseScript(good, "F");
       if (!before.error.empty()) return "a line before the named one is refused: " + before.error;
       const Script upto = ParseScript(Prefix(text, lines, n), "F");
       if (upto.error != s.error) return "the named line alone is not what is refused: " + s.error;
     }
     return "";
   }
+  // The lines are the command lines written out, each copy of a repeated
+  // line the same as its first but for its due time.
+  std::vector<size_t> order;
+  if (!WrittenOut(lines, &order)) return "taken with blocks that do not pair up or hold too much";
+  if (s.lines.size() != order.size()) return "a command line went missing or was made up";
+  std::vector<const ScriptLine*> first(lines.size(), nullptr);
   int64_t due = 0;
+  size_t bytes = 0;
   int last_line = 0;
-  size_t commands = 0;
-  for (std::string_view l : lines) commands += !Skipped(l);
-  if (s.lines.size() != commands) return "a command line went missing or was made up";
-  for (const ScriptLine& l : s.lines) {
-    if (l.line <= last_line || l.line < 1 || static_cast<size_t>(l.line) > lines.size()) {
-      return "line numbers out of order";
-    }
-    last_line = l.line;
+  for (size_t i = 0; i < s.lines.size(); ++i) {
+    const ScriptLine& l = s.lines[i];
+    const size_t at = order[i];
+    if (l.line != static_cast<int>(at) + 1) return "line numbers out of order";
     if (l.due != due) return "a due time that is not the sum of the waits before it";
-    if (std::string f = CheckFields(l); !f.empty()) return f;
     if (l.command == ScriptCommand::kWait || l.command == ScriptCommand::kHold) due += l.ms;
     if (due > kMaxScriptMs) return "the script runs past its time limit";
+    // Written out one a line, with a newline between two.
+    bytes += lines[at].size() + (i > 0);
+    if (bytes > kMaxScriptBytes) return "the script written out is longer than its limit";
+    // A first copy and only a first copy has a line number above all before it.
+    if ((first[at] == nullptr) != (l.line > last_line)) return "a copy not told from its first";
+    last_line = std::max(last_line, l.line);
+    if (first[at] != nullptr) {
+      ScriptLine again = l;
+      again.due = first[at]->due;
+      if (!SameLine(again, *first[at])) return "a repeated line differs from its first copy";
+      continue;
+    }
+    first[at] = &l;
+    if (std::string f = CheckFields(l); !f.empty()) return f;
     // Written back, the line parses to the same line.
     ScriptLine alone = l;
     alone.due = 0;
@@ -186,8 +277,9 @@ inline std::string CheckArgs(const std::vector<std::string>& args) {
     }
     return "";
   }
-  // Without --help a script is named, if only as an empty word.
-  if (o.script.empty() && !o.help && std::find(args.begin(), args.end(), "") == args.end()) {
+  // Without --help or --version a script is named, if only as an empty word.
+  if (o.script.empty() && !o.help && !o.version &&
+      std::find(args.begin(), args.end(), "") == args.end()) {
     return "accepted without a script";
   }
   if (o.max_seconds < 1 || o.max_seconds > 86400) return "a watchdog time out of range";

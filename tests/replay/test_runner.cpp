@@ -104,6 +104,34 @@ TEST(Runner, PointerEventsAsQueued) {
   EXPECT_TRUE(Events(none, "pointer").empty());
 }
 
+// A `repeat` block and the same lines written out give one run: the same
+// keys at the same times, the same screen at each shot.
+TEST(Runner, ARepeatedBlockRunsAsItsLinesWrittenOut) {
+  // To the refraction experiment, where each B turns the ray.
+  const std::string to_experiment =
+      "wait 1500\nkey 1\nwait 600\nkey 1\nwait 600\nkey 3\nwait 600\nkey Space\nwait 1500\n";
+  const std::string block = "key B\nwait 120\nshot s.png\n";
+  std::string written = to_experiment;
+  for (int i = 0; i < 6; ++i) written += block;
+  const auto repeated = RunReplay("--seed 1", to_experiment + "repeat 2\nrepeat 3\n" + block + "end\nend\n");
+  const auto out = RunReplay("--seed 1", written);
+  const auto still = RunReplay("--seed 1", to_experiment + "shot s.png\n");
+  ASSERT_EQ(repeated.status, 0) << repeated.err;
+  ASSERT_EQ(out.status, 0) << out.err;
+  ASSERT_EQ(still.status, 0) << still.err;
+  auto keys = [](const replay_test::ReplayResult& r) {
+    std::vector<std::pair<long long, long long>> k;
+    for (const auto& ev : Events(r, "key")) k.emplace_back(Num(ev, "t"), Num(ev, "code"));
+    return k;
+  };
+  EXPECT_EQ(keys(repeated).size(), 4u + 6u);
+  EXPECT_EQ(keys(repeated), keys(out));
+  const std::string shot = replay_test::ReadAll(repeated.dir / "s.png");
+  ASSERT_FALSE(shot.empty());
+  EXPECT_EQ(shot, replay_test::ReadAll(out.dir / "s.png"));
+  EXPECT_NE(shot, replay_test::ReadAll(still.dir / "s.png"));  // the keys did turn it
+}
+
 struct StatusCase {
   std::string name;
   std::string args;
@@ -164,6 +192,20 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"WavCannotBeWritten", "--wav no-such-dir/a.wav", "wait 10\n", 2,
                    "no-such-dir/a.wav: cannot write", false},
         StatusCase{"Watchdog", "--max-seconds 1", "wait 86400000\n", 3, "longer than 1 s", false},
+        // A repeated line is checked, and named, as it stands in the script.
+        StatusCase{"RepeatedShotCannotBeWritten", "",
+                   "repeat 1000\nwait 10\nshot a.png\nshot no-such-dir/a.png\nend\n", 2,
+                   "no-such-dir/a.png: cannot write: No such file or directory (script.txt:4)",
+                   false},
+        StatusCase{"RepeatedTextOverTheTrace", "",
+                   "repeat 2\nrepeat 500\ntext a.txt\nend\nwait 10\ntext trace.jsonl\nend\n", 2,
+                   "script.txt:6: text 'trace.jsonl' is the --trace file", false},
+        StatusCase{"RepeatWithoutEnd", "", "wait 10\nrepeat 3\nkey a\n", 2,
+                   "script.txt:2: repeat without end", false},
+        StatusCase{"RepeatPastTheSizeLimit", "", "repeat 100000\nrepeat 100000\nwait 10\nend\nend\n", 2,
+                   "script.txt:3: the repeats would make the script longer than 16 MiB", false},
+        StatusCase{"RepeatPastTheTimeLimit", "", "key a\nrepeat 100000\nwait 1000\nend\n", 2,
+                   "script.txt:3: the repeats would make the script run past 86400000 ms", false},
         // A UTF-8 byte-order mark, as some editors write, starts the script unseen.
         StatusCase{"ByteOrderMark", "", "\xEF\xBB\xBFwait 200\nkey Escape\nwait 200\nexpect-exit 0\n",
                    0, "", true}),

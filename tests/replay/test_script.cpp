@@ -2,7 +2,9 @@
 // and leaves nothing to run; good lines get their due times.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/replay/script.h"
 
@@ -81,7 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"text", "missing argument: text FILE"},
         BadLine{"expect-exit", "missing argument"},
         BadLine{"expect-exit 256", "out of range"},
-        BadLine{"expect-exit one", "bad CODE"}));
+        BadLine{"expect-exit one", "bad CODE"},
+        BadLine{"repeat", "missing argument: repeat N"},
+        BadLine{"repeat 0", "N '0' out of range (1 to 100000)"},
+        BadLine{"repeat 100001", "N '100001' out of range (1 to 100000)"},
+        BadLine{"repeat -3", "out of range"},
+        BadLine{"repeat 99999999999999999999999999", "out of range"},
+        BadLine{"repeat two", "bad N 'two'"},
+        BadLine{"repeat \"2\"", "bad N"},
+        BadLine{"repeat 2 times", "extra argument 'times': repeat N"},
+        BadLine{"Repeat 2", "unknown command 'Repeat'"},
+        BadLine{"\"repeat\" 2", "unknown command"},
+        BadLine{"end", "end without repeat"},
+        BadLine{"end 2", "extra argument '2': end"},
+        BadLine{"End", "unknown command 'End'"}));
 
 TEST(Script, RefusesTheLineThatRunsPastTheTimeLimit) {
   Script s = ParseScript("wait 86400000\nkey a\nwait 1\n", "x");
@@ -189,6 +204,150 @@ TEST(Script, ALineOfManyWordsIsRefusedAtTheFirstExtraOne) {
   for (int i = 0; i < 100000; ++i) line += " b";
   Script s = ParseScript(line + " \"open", "x");
   EXPECT_EQ(s.error, "x:1: extra argument 'b': key C");
+}
+
+std::string Times(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+std::vector<int> LinesTimes(const std::vector<int>& lines, int n) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.insert(out.end(), lines.begin(), lines.end());
+  return out;
+}
+
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+struct Repeated {
+  const char* name;
+  std::string script;
+  std::string written_out;  // the same script without `repeat`: each block N times over
+  std::vector<int> lines;   // the line number of each parsed line, as it stands in `script`
+};
+
+void PrintTo(const Repeated& r, std::ostream* os) { *os << r.name; }
+
+class RepeatBlock : public ::testing::TestWithParam<Repeated> {};
+
+TEST_P(RepeatBlock, IsItsLinesWrittenOutNTimes) {
+  const Repeated& r = GetParam();
+  const Script s = ParseScript(r.script, "x");
+  const Script w = ParseScript(r.written_out, "x");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(w.error, "");
+  ASSERT_EQ(s.lines.size(), w.lines.size());
+  ASSERT_EQ(s.lines.size(), r.lines.size());
+  for (size_t i = 0; i < s.lines.size(); ++i) {
+    const ScriptLine& a = s.lines[i];
+    const ScriptLine& b = w.lines[i];
+    EXPECT_EQ(a.line, r.lines[i]) << i;
+    EXPECT_EQ(a.due, b.due) << i;
+    EXPECT_EQ(a.command, b.command) << i;
+    EXPECT_EQ(a.arg, b.arg) << i;
+    EXPECT_EQ(a.button, b.button) << i;
+    EXPECT_EQ(a.x, b.x) << i;
+    EXPECT_EQ(a.y, b.y) << i;
+    EXPECT_EQ(a.ms, b.ms) << i;
+    EXPECT_EQ(a.code, b.code) << i;
+  }
+  EXPECT_EQ(s.end, w.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, RepeatBlock,
+    ::testing::Values(
+        Repeated{"KeyAndWait", "key a\nrepeat 3\nkey B\nwait 120\nend\nshot s.png\n",
+                 "key a\n" + Times("key B\nwait 120\n", 3) + "shot s.png\n",
+                 Join({{1}, LinesTimes({3, 4}, 3), {6}})},
+        // Blanks around the words, comments and blank lines inside, CRLF line ends,
+        // a hold (it counts as a wait) and a block inside a block.
+        Repeated{"Nested",
+                 "wait 5\r\n  repeat\t2 \r\n# inside\r\nhold left 1 2 300\r\n\r\n"
+                 "repeat 3\r\n  type \"x y\"\r\n  wait 7\r\n  end\r\nclick right 3 4\r\nend  \r\nwait 1",
+                 "wait 5\n" +
+                     Times("hold left 1 2 300\n" + Times("type \"x y\"\nwait 7\n", 3) + "click right 3 4\n", 2) +
+                     "wait 1\n",
+                 Join({{1}, LinesTimes(Join({{4}, LinesTimes({7, 8}, 3), {10}}), 2), {12}})},
+        Repeated{"OnceAndEmpty", "repeat 1\nkey a\nend\nrepeat 100000\nend\nwait 3\n", "key a\nwait 3\n",
+                 {2, 6}},
+        Repeated{"ATrailingBlockCountsItsWaits", "move 5 6\nrepeat 4\nwait 25\nexpect-exit 3\nend",
+                 "move 5 6\n" + Times("wait 25\nexpect-exit 3\n", 4), Join({{1}, LinesTimes({3, 4}, 4)})},
+        Repeated{"EightDeep", Times("repeat 2\n", 8) + "key a\nwait 1\n" + Times("end\n", 8),
+                 Times("key a\nwait 1\n", 256), LinesTimes({9, 10}, 256)},
+        Repeated{"BlocksInARow",
+                 "repeat 2\nkey 1\nend\nrepeat 3\nrepeat 2\nwait 2\nend\nkey 2\nend\n",
+                 "key 1\nkey 1\n" + Times("wait 2\nwait 2\nkey 2\n", 3),
+                 Join({{2, 2}, LinesTimes({6, 6, 8}, 3)})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Refused {
+  std::string script;
+  std::string message;  // the whole message
+};
+
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.message; }
+
+class RepeatRefused : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RepeatRefused, NamesTheLineAndKeepsNothing) {
+  const Script s = ParseScript(GetParam().script, "x");
+  EXPECT_EQ(s.error, GetParam().message);
+  EXPECT_TRUE(s.lines.empty());
+  EXPECT_EQ(s.end, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, RepeatRefused,
+    ::testing::Values(
+        Refused{"key a\n\nend\nkey b\n", "x:3: end without repeat"},
+        Refused{"repeat 2\nkey a\nend\nend\n", "x:4: end without repeat"},
+        // An open block is found at the end, and named by its `repeat` line:
+        // the outermost one, when blocks inside it are open too.
+        Refused{"key a\nrepeat 2\nkey b\n", "x:2: repeat without end"},
+        Refused{"repeat 2\n# c\nrepeat 3\nkey b\nend\n", "x:1: repeat without end"},
+        Refused{"key a\nrepeat 2\nrepeat 3\nkey b\n", "x:2: repeat without end"},
+        // A wrong line comes first, open block or not.
+        Refused{"repeat 2\nkey a\nwait x\n", "x:3: bad MS 'x'"},
+        Refused{Times("repeat 2\n", 9) + "key a\n" + Times("end\n", 9),
+                "x:9: repeats nested more than 8 deep"},
+        // The limits hold for the script written out, at the line that passes them.
+        Refused{"repeat 100000\nwait 864\nkey a\nwait 1\nend\n",
+                "x:4: the repeats would make the script run past 86400000 ms"},
+        Refused{"wait 86399999\nrepeat 2\nwait 1\nend\n",
+                "x:3: the repeats would make the script run past 86400000 ms"},
+        Refused{"repeat 100000\nwait 864\nend\nwait 1\n", "x:4: the script would run past 86400000 ms"},
+        Refused{"repeat 100000\nrepeat 100000\nkey a\nend\nend\n",
+                "x:3: the repeats would make the script longer than 16 MiB"},
+        Refused{Times("repeat 100000\n", 8) + "wait 1\n" + Times("end\n", 8),
+                "x:9: the repeats would make the script longer than 16 MiB"},
+        Refused{"repeat 16385\ntype \"" + std::string(1016, 'x') + "\"\nend\n",
+                "x:2: the repeats would make the script longer than 16 MiB"}));
+
+TEST(Script, RepeatsMayFillTheLimitsExactly) {
+  // 16384 lines of 1024 bytes each are 16 MiB; 16385 are refused above.
+  const std::string line = "type \"" + std::string(1016, 'x') + "\"\n";
+  ASSERT_EQ(line.size(), 1024u);
+  Script s = ParseScript("repeat 16384\n" + line + "end\n", "x");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.lines.size(), 16384u);
+  EXPECT_EQ(s.lines.back().arg, std::string(1016, 'x'));
+  EXPECT_EQ(s.lines.back().line, 2);
+  // 100000 times 864 ms are 24 hours to the millisecond.
+  s = ParseScript("repeat 100000\nwait 864\nend\n", "x");
+  ASSERT_EQ(s.error, "");
+  EXPECT_EQ(s.end, kMaxScriptMs);
+  EXPECT_EQ(s.lines.back().due, kMaxScriptMs - 864);
+  // Blocks that hold no line hold nothing however often they are repeated.
+  s = ParseScript(Times("repeat 100000\n", 8) + "# nothing\n" + Times("end\n", 8) + "key a\n", "x");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.lines.size(), 1u);
+  EXPECT_EQ(s.lines[0].line, 18);
 }
 
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoLines) {

@@ -29,7 +29,7 @@ const char* const kPieces[] = {
     "wait ", "shot ", "text ", "expect-exit ", "Escape", "Center", "F10", "\\\"", "\\\\", "\"", "#",
     "\r\n", "\n", "\t", " ", "86400000", "86400001", "100000", "-100001", "255", "256",
     "99999999999999999999999", "-", "--seed", "--display", "ega", "--max-seconds=", "--",
-    "\x01", "\x7f", "\xff", "="};
+    "\x01", "\x7f", "\xff", "=", "repeat ", "repeat 100000\n", "\nend", "end\n"};
 
 std::string Mutate(std::string s, std::mt19937& rng) {
   auto below = [&](size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
@@ -82,6 +82,8 @@ TEST(ParserCorpus, SeedsWalksAndMutationsKeepEveryRule) {
   ASSERT_TRUE(r.faults.empty()) << r.faults.front();
   corpus.push_back(r.script);
 
+  // The seeds themselves first, then their mutations.
+  for (const std::string& s : corpus) ASSERT_EQ(parsers_check::CheckInput(s), "") << "input:\n" << s;
   std::mt19937 rng(2024);
   const size_t seeds = corpus.size();
   int refused = 0;
@@ -111,6 +113,11 @@ TEST(ParserCorpus, RefusalsNameTheirLine) {
       {"type \"a\x01\"\n", 1},
       {"key a\nkey b\nkey c\nhold left 1 2\n", 4},
       {"\n\n\nexpect-exit 256", 4},
+      {"repeat 2\nkey a\nend\nend\n", 4},
+      {"key a\nrepeat 2\n# c\nrepeat 3\nkey b\n", 2},
+      {"repeat 2\nrepeat 3\nkey a\nwait x\nend\nend\n", 4},
+      {"repeat 100000\nkey a\nrepeat 100000\n\nwait 0\nend\nend\n", 5},
+      {"repeat 100000\nwait 864\nend\nrepeat 2\nwait 0\nwait 1\nend\n", 6},
   };
   for (const Case& c : cases) {
     const Script s = ParseScript(c.script, "S");

@@ -41,18 +41,20 @@ int Prepare(int argc, char** argv) {
   VideoSetWindowOptions(options.scale, options.fullscreen);
   DesktopSetEdition(options.demo_edition);
   DesktopSetStartTopic(options.start_topic);
-  TitleSetBase(DesktopTitle());
   if (!options.play.empty()) {
-    bool has_seed = false;
-    uint32_t seed = 0;
-    if (!PlayLoad(options.play, &has_seed, &seed, &error)) {
+    PlayHeader header;
+    if (!PlayLoad(options.play, &header, &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;
     }
-    // The seed of the recording, so that the quiz shuffles its answers as then.
-    if (has_seed) DesktopSetSeed(seed);
+    // The seed and edition of the recording, so that the quiz shuffles its
+    // answers and the screens come as then (--edition wins).
+    if (header.has_seed) DesktopSetSeed(header.seed);
+    if (header.has_edition && !options.has_edition) DesktopSetEdition(header.demo_edition);
   }
-  if (!options.record.empty() && !RecordOpen(options.record, DesktopSeed(), &error)) {
+  TitleSetBase(SessionTitle());
+  if (!options.record.empty() &&
+      !RecordOpen(options.record, DesktopSeed(), options.demo_edition, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }

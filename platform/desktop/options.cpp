@@ -89,6 +89,7 @@ bool ParseDesktopArgs(const std::vector<std::string>& args, DesktopOptions* o, s
         return false;
       }
       o->demo_edition = value == "demo";
+      o->has_edition = true;
     } else if (name == "--topic") {
       if (value.empty()) {
         *error = "lumaris: --topic: a topic's id, not ''";

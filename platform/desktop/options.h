@@ -9,6 +9,7 @@ struct DesktopOptions {
   bool version = false;
   bool fullscreen = false;
   bool demo_edition = false;
+  bool has_edition = false;  // --edition was given
   std::string start_topic;  // empty: the main menu
   int scale = 0;       // 0: the largest that fits the desktop
   std::string record;  // empty: no recording

@@ -215,7 +215,7 @@ void StopPlayback() {
   const int held = PointerButtonsHeld();
   if (held & 1) QueuePointerButton(1, false);
   if (held & 2) QueuePointerButton(2, false);
-  TitleSetBase(DesktopTitle());
+  TitleSetBase(SessionTitle());
 }
 
 bool CarryOut(const Act& a) {
@@ -269,7 +269,7 @@ bool TickHold(int64_t now_us, int64_t program_ms) {
 
 }  // namespace
 
-bool RecordOpen(const std::string& path, uint32_t seed, std::string* error) {
+bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, std::string* error) {
   g_rec.file = std::fopen(path.c_str(), "w");
   if (!g_rec.file) {
     *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
@@ -277,6 +277,7 @@ bool RecordOpen(const std::string& path, uint32_t seed, std::string* error) {
   }
   Write("# Lumaris " LUMARIS_VERSION ": a session recorded by lumaris --record\n");
   Write("# seed " + std::to_string(seed) + "\n");
+  Write(std::string("# edition ") + (demo_edition ? "demo" : "complete") + "\n");
   Write("# Play it in the window with lumaris --play FILE, or headless with lumaris-replay FILE.\n");
   if (g_rec.failed) {
     *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
@@ -359,7 +360,7 @@ void RecordFinish(bool ended, int code) {
   g_rec.file = nullptr;
 }
 
-bool PlayLoad(const std::string& path, bool* has_seed, uint32_t* seed, std::string* error) {
+bool PlayLoad(const std::string& path, PlayHeader* header, std::string* error) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     *error = path + ": cannot read: " + std::strerror(errno);
@@ -385,13 +386,16 @@ bool PlayLoad(const std::string& path, bool* has_seed, uint32_t* seed, std::stri
     *error = script.error;
     return false;
   }
-  *has_seed = script.has_seed;
-  *seed = script.seed;
+  header->has_seed = script.has_seed;
+  header->seed = script.seed;
+  header->has_edition = script.has_edition;
+  header->demo_edition = script.demo_edition;
   AddActs(script);
   g_play.playing = true;
-  TitleSetBase(PlayTitle());
   return true;
 }
+
+std::string SessionTitle() { return g_play.playing ? PlayTitle() : std::string(DesktopTitle()); }
 
 bool Playing() { return g_play.playing; }
 

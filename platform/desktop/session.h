@@ -11,9 +11,9 @@ union SDL_Event;
 
 // ---- recording ----
 
-// Opens FILE for the recording and writes its header (the version and the
-// seed). False, with one line in `error`, when it cannot be written.
-bool RecordOpen(const std::string& path, uint32_t seed, std::string* error);
+// Opens FILE for the recording and writes its header (the version, the
+// seed and the edition). False, with one line in `error`, when it cannot be written.
+bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, std::string* error);
 // The front end put a keystroke's bytes into the keyboard buffer.
 void RecordKeys(const uint8_t* bytes, int count);
 // The front end queued a pointer event (the position it carries is the
@@ -27,8 +27,17 @@ void RecordFinish(bool ended, int code);
 
 // Reads and parses a script for playback. False, with the replay runner's
 // message in `error`, when it cannot be read or does not parse. The seed a
-// recording names goes in `seed` (`has_seed` true).
-bool PlayLoad(const std::string& path, bool* has_seed, uint32_t* seed, std::string* error);
+// recording names goes in `seed` (`has_seed` true), its edition in
+// `demo_edition` (`has_edition` true).
+struct PlayHeader {
+  bool has_seed = false;
+  uint32_t seed = 0;
+  bool has_edition = false;
+  bool demo_edition = false;
+};
+bool PlayLoad(const std::string& path, PlayHeader* header, std::string* error);
+// The window's title now: the edition's, and whether a script plays.
+std::string SessionTitle();
 // A script is being played.
 bool Playing();
 // While a script plays, the real keyboard and mouse reach nothing; holding

@@ -425,6 +425,7 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       o->seed = static_cast<uint32_t>(number);
     } else if (name == "--edition") {
       if (!take()) return false;
+      o->has_edition = true;
       if (value == "complete") {
         o->demo_edition = false;
       } else if (value == "demo") {
@@ -533,7 +534,10 @@ int ReplayMain(int argc, char** argv) {
   headless.graph_error = options.graph_error;
   headless.register_fail = options.register_fail;
   headless.pointer = !options.no_pointer;
-  headless.demo_edition = options.demo_edition;
+  // --edition first; else the edition a recording names in its header.
+  headless.demo_edition = options.has_edition ? options.demo_edition
+                          : g_script.has_edition ? g_script.demo_edition
+                                                 : false;
   headless.start_topic = options.start_topic;
   // --seed first; else the seed a recording names in its header; else the clock.
   headless.seed = options.has_seed  ? options.seed

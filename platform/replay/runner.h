@@ -16,6 +16,7 @@ struct ReplayOptions {
   bool has_seed = false;
   uint32_t seed = 0;
   bool no_pointer = false;
+  bool has_edition = false;  // --edition was given
   bool demo_edition = false;
   std::string start_topic;  // empty: the main menu
   DisplayKind display = DisplayKind::kVga;

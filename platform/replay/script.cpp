@@ -257,6 +257,17 @@ bool SeedComment(std::string_view line, uint32_t* seed) {
   return true;
 }
 
+// A comment line "# edition demo" or "# edition complete": the edition a
+// recording was made in. Sets *demo; false for any other comment.
+bool EditionComment(std::string_view line, bool* demo) {
+  std::vector<Word> words;
+  if (SplitWords(line, 4, &words) || words.size() != 3) return false;
+  if (words[0].quoted || words[0].text != "#" || words[1].quoted || words[1].text != "edition") return false;
+  if (words[2].quoted || (words[2].text != "demo" && words[2].text != "complete")) return false;
+  *demo = words[2].text == "demo";
+  return true;
+}
+
 // A first look at a line, for sizing: true for a well-formed `repeat N`
 // (`count` N) or `end` (`count` 0). Errors are for the parser proper.
 bool RepeatOrEnd(std::string_view line, std::vector<Word>* words, int32_t* count) {
@@ -399,6 +410,10 @@ Script ParseScript(std::string_view text, std::string_view name) {
     if (skipped(line)) {
       // The seed of a recording stands among the comments before the first command.
       if (script.lines.empty() && !script.has_seed) script.has_seed = SeedComment(line, &script.seed);
+      // So does its edition.
+      if (script.lines.empty() && !script.has_edition) {
+        script.has_edition = EditionComment(line, &script.demo_edition);
+      }
       continue;
     }
     for (unsigned char ch : line) {

@@ -47,6 +47,8 @@ struct Script {
   int64_t end = 0;    // due time of a line after the last: the run ends here
   bool has_seed = false;  // a `# seed N` comment came before the first command
   uint32_t seed = 0;
+  bool has_edition = false;  // a `# edition demo|complete` comment came before it
+  bool demo_edition = false;
   std::string error;  // "NAME:LINE: what is wrong"; empty when the script is good
   std::unique_ptr<char[]> strings;  // every line's `arg`; a Script moves, never copies
 };

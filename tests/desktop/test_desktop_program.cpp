@@ -379,6 +379,7 @@ TEST_F(Recording, AWalkRecordedInTheWindowEndsOnTheSameScreenInTheRunnerAndInPla
   const std::string text = ReadAll(record);
   EXPECT_EQ(text.rfind("# Lumaris " LUMARIS_VERSION, 0), 0u) << text;
   EXPECT_NE(text.find("\n# seed "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n# edition complete\n"), std::string::npos) << text;
   for (const char* line : {"\nkey 1\n", "\nclick left 300 230\n", "\nkey 3\n", "\nkey Right\n",
                            "\nhold left 500 200 ", "\nclick left 500 125\n", "\nkey b\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << " missing in\n" << text;
@@ -434,9 +435,11 @@ TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
   {
     std::ofstream script(Path("long.txt"));
     // The shot is the runner's: played in the window it writes nothing.
-    script << "# seed 5\nwait 600\nkey 1\nwait 100\nshot " << Path("shot.png") << "\nwait 100000\nkey 2\n";
+    // Recorded in the demo edition: played in it, and the window titled so.
+    script << "# seed 5\n# edition demo\nwait 600\nkey 1\nwait 100\nshot " << Path("shot.png")
+           << "\nwait 100000\nkey 2\n";
   }
-  StartProgram({"--play", Path("long.txt")}, Path("pictures"), "Lumaris (playing: hold Escape to stop)");
+  StartProgram({"--play", Path("long.txt")}, Path("pictures"), "LUMARIS DEMO (playing: hold Escape to stop)");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(WaitCalm());
   Image ray_optics;
@@ -444,12 +447,12 @@ TEST_F(Recording, EscapeHeldForASecondStopsAPlaybackAndHandsOverTheKeyboard) {
   // A short press of Escape is ignored like any other key.
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1300));
-  EXPECT_EQ(display_.Title(window_), "Lumaris (playing: hold Escape to stop)");
+  EXPECT_EQ(display_.Title(window_), "LUMARIS DEMO (playing: hold Escape to stop)");
   // Held for a second (its key repeats reach nothing either).
   ASSERT_EQ(Xdo({"keydown", "Escape"}), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1400));
   ASSERT_EQ(Xdo({"keyup", "Escape"}), 0);
-  EXPECT_TRUE(WaitTitle("Lumaris", 2));
+  EXPECT_TRUE(WaitTitle("LUMARIS DEMO", 2));
   ASSERT_TRUE(WaitCalm());
   Image after;
   ASSERT_TRUE(Capture(&after));

@@ -65,6 +65,49 @@ TEST(SeedComment, TheRunnerShufflesTheQuizWithItUnlessSeedIsGiven) {
   for (const ReplayResult* r : {&by_comment, &by_option, &other, &option_wins}) fs::remove_all(r->dir);
 }
 
+TEST(EditionComment, OnlyTheExactFormBeforeTheFirstCommandCounts) {
+  const struct {
+    const char* text;
+    bool has_edition, demo;
+  } cases[] = {
+      {"# seed 1\n# edition demo\nwait 10\n", true, true},
+      {"#  edition\tcomplete\n", true, false},
+      {"# edition demo\n# edition complete\n", true, true},  // the first one
+      {"wait 10\n# edition demo\n", false, false},           // after a command
+      {"# edition Demo\n", false, false},
+      {"# edition demo extra\n", false, false},
+      {"# the edition demo\n", false, false},
+  };
+  for (const auto& c : cases) {
+    const Script s = ParseScript(c.text, "t");
+    EXPECT_TRUE(s.error.empty()) << c.text << s.error;
+    EXPECT_EQ(s.has_edition, c.has_edition) << c.text;
+    EXPECT_EQ(s.demo_edition, c.demo) << c.text;
+  }
+}
+
+TEST(EditionComment, TheRunnerRunsTheRecordingsEditionUnlessEditionIsGiven) {
+  const std::string road = "wait 600\ntext menu.txt\n";
+  const std::string demo_title = "LUMARIS DEMO\n", complete_title = "LUMARIS\n";
+  const struct {
+    const char* options;
+    const char* header;
+    std::string title;
+  } cases[] = {
+      {"", "# edition demo\n", demo_title},
+      {"", "# edition complete\n", complete_title},
+      {"", "", complete_title},
+      {"--edition complete", "# edition demo\n", complete_title},
+      {"--edition demo", "# edition complete\n", demo_title},
+  };
+  for (const auto& c : cases) {
+    const ReplayResult r = RunReplay(c.options, c.header + road);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadAll(r.dir / "menu.txt").substr(0, c.title.size()), c.title) << c.options << " " << c.header;
+    fs::remove_all(r.dir);
+  }
+}
+
 TEST(KeyWord, EveryKeyWordRoundTripsAndOtherBytesHaveNone) {
   std::vector<std::string> words = {"Escape", "Enter", "Backspace", "Tab", "Space", "Up", "Down", "Left",
                                     "Right", "Home", "End", "PgUp", "PgDn", "Insert", "Delete", "Center"};

@@ -64,6 +64,29 @@ TEST(Runner, TextWritesTheScreensLinesAtThatMomentInEitherEdition) {
   }
 }
 
+TEST(Runner, TopicStartsInATopicThroughItsMenus) {
+  const struct {
+    const char* options;
+    const char* first;  // the screen's first line at the start
+    const char* after;  // and after Escape
+  } cases[] = {
+      {"--topic ray/basic/refraction", "Snell's  Law", "BASIC RAY OPTICS"},
+      {"--topic=wave/interference/two_slit --edition demo", "Two  Slit  Interference", "INTERFERENCE"},
+      // A placeholder's id shows its notice; an unknown one the main menu.
+      {"--topic ray/prisms/deviation", "ANGLE OF DEVIATION", "PRISMS"},
+      {"--topic no/such/topic", "LUMARIS", "LUMARIS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    auto r = RunReplay(c.options, "wait 1500\ntext start.txt\nkey Escape\nwait 1500\ntext after.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string start = replay_test::ReadAll(r.dir / "start.txt");
+    const std::string after = replay_test::ReadAll(r.dir / "after.txt");
+    EXPECT_EQ(start.substr(0, start.find('\n')), c.first);
+    EXPECT_EQ(after.substr(0, after.find('\n')), c.after);
+  }
+}
+
 TEST(Runner, ExtendedKeysAndTypedTextGiveOneEventACharacter) {
   // Given while the start-up siren sounds, so that no screen reads them.
   auto r = RunReplay("--display none", "wait 10\nkey F1\ntype \"a \\\"B\"\nwait 400\nkey x\n");

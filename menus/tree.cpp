@@ -235,11 +235,24 @@ void RunMenu(std::string_view id, const std::vector<PathStep>* choices) {
 void RunTopicFromMenus(std::string_view topic_id) {
   const std::vector<PathStep> path = PathTo(topic_id);
   if (path.empty()) {
+    // What every menu title leaves behind; nothing else of a menu's.
+    CharGap = 0;
     if (const TopicEntry* topic = FindTopic(topic_id)) topic->run();
     CmdKey = ' ';
     return;
   }
   RunMenu(path.front().menu->id, &path);
+}
+
+void EnterAsFromMenus(std::string_view topic_id) {
+  const std::vector<PathStep> path = PathTo(topic_id);
+  if (path.empty()) CharGap = 0;
+  for (const PathStep& step : path) {
+    DrawMenuScreen(*step.menu);
+    FlushInput();
+    CmdKey = static_cast<uint8_t>('0' + step.item);
+    if (step.menu->hooks.after_choice) step.menu->hooks.after_choice();
+  }
 }
 
 void HidePointerHook() {

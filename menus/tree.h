@@ -105,6 +105,12 @@ void RunMenu(std::string_view id, const std::vector<PathStep>* choices = nullptr
 // items chosen, so that it starts from what they leave behind; then the
 // menus go on as usual. A topic that no menu lists runs on its own.
 void RunTopicFromMenus(std::string_view topic_id);
+// Leaves the screen toolkit's state as the topic's menus leave it when the
+// student chooses it: each menu on its path drawn, its pointer placed and
+// its item chosen. What a topic may find there: the menu's buttons in
+// Buttons, its text style, CharGap 0, the shared centre of the pictures,
+// ItemHeight of a Menu3, the pointer's range. For tests of a topic.
+void EnterAsFromMenus(std::string_view topic_id);
 
 // Hooks that several menus share.
 void HidePointerHook();       // hides the pointer

@@ -6,16 +6,23 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "toolkit/globals.h"
 
 uint8_t CmdKey = ' ';
 int16_t MouseBtn = 0;
 int16_t MouseCol = 0;
 int16_t MouseRow = 0;
 bool MouseOn = false;
+int16_t MouseEvent = 0;
+int16_t MouseHeld = 0;
 bool KeypadDigits = true;
 HitBox Buttons[9] = {};
 
 namespace {
+
+// The drag zone whose press this screen saw, while its button is held; -1 none.
+int g_drag_zone = -1;
+int g_drag_buttons = 0;
 
 // Only the ASCII letters change; code page 437 letters above 127 stay.
 uint8_t UpperCase(uint8_t c) {
@@ -52,10 +59,13 @@ void PollInput() {
   }
   if (MouseOn) {
     MouseBtn = 0;
+    MouseEvent = 0;
     PointerEvent ev = NextPointerEvent();
     if (ev.kind == kPointerNone) return;
     MouseCol = static_cast<int16_t>(ev.col);
     MouseRow = static_cast<int16_t>(ev.row);
+    MouseEvent = static_cast<int16_t>(ev.kind);
+    MouseHeld = static_cast<int16_t>(ev.buttons);
     if (ev.kind == kPointerMove) return;  // a move never counts as a click
     if (ev.buttons == 1) MouseBtn = 1;
     if (ev.buttons == 2) MouseBtn = 2;
@@ -74,10 +84,45 @@ void FlushInput() {
   }
   MouseBtn = 0;
   CmdKey = ' ';
+  g_drag_zone = -1;  // a new screen: no drag goes on
 }
 
 bool InBox(int x, int y, const HitBox& box) {
   return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
+}
+
+int NextCommand(const CommandSet& set) {
+  for (;;) {
+    CmdKey = '#';
+    PollInput();
+    const int x = MouseCol * CellW, y = MouseRow * CellH;
+    if (g_drag_zone >= 0 && (MouseHeld & g_drag_buttons) == 0) g_drag_zone = -1;
+    if (MouseBtn != 0) {
+      int box = 0;
+      for (int k = 1; k <= set.boxes; ++k) {
+        if (InBox(x, y, Buttons[k])) box = k;
+      }
+      if (box != 0) return set.box_command ? set.box_command[box - 1] : box - 1;
+      if (MouseEvent == kPointerDown) {
+        for (int z = 0; z < set.zones; ++z) {
+          if (!InBox(x, y, set.drag_zones[z])) continue;
+          g_drag_zone = z;
+          g_drag_buttons = MouseHeld;
+          return kDragCommand - z;
+        }
+      }
+    } else if (g_drag_zone >= 0 && MouseEvent == kPointerMove) {
+      return kDragCommand - g_drag_zone;
+    }
+    if (CmdKey != '#') {
+      for (int i = 0; i < set.count; ++i) {
+        for (const char* k = set.keys[i]; k && *k; ++k) {
+          if (CmdKey == static_cast<uint8_t>(*k)) return i;
+        }
+      }
+    }
+    if (set.idle) set.idle();
+  }
 }
 
 bool MouseDetect() {

@@ -25,6 +25,10 @@ extern int16_t MouseCol;
 extern int16_t MouseRow;
 // Pointer events are available.
 extern bool MouseOn;
+// The kind of the last pointer event taken (PointerEventKind: 1 down, 2 up,
+// 4 move, 8 auto-repeat) and the buttons held with it (1 left, 2 right).
+extern int16_t MouseEvent;
+extern int16_t MouseHeld;
 // Cursor and keypad keys arrive as digits.
 extern bool KeypadDigits;
 // The button rectangles of the screen now shown, index 1 to 8 (0 unused).
@@ -36,6 +40,29 @@ void PollInput();
 void FlushInput();
 // True when (x, y) lies in the box, edges included.
 bool InBox(int x, int y, const HitBox& box);
+
+// What NextCommand waits for: command i is given by any of the characters
+// of keys[i] (as PollInput leaves them in CmdKey: letters upper-cased,
+// extended keys as their scan-code letters or keypad digits), and by a
+// click (either button, or a held button's repeat) in one of
+// Buttons[1..boxes]: box k gives box_command[k - 1], or k - 1 when
+// box_command is null; the last box hit wins, and a click beats a key of
+// the same poll. A press in one of the drag zones, and every move while
+// that button stays held, gives kDragCommand - zone (the position in
+// MouseCol and MouseRow). `idle` runs after each poll that gave nothing.
+struct CommandSet {
+  const char* const* keys = nullptr;
+  int count = 0;
+  int boxes = 0;
+  const int* box_command = nullptr;
+  const HitBox* drag_zones = nullptr;
+  int zones = 0;
+  void (*idle)() = nullptr;
+};
+inline constexpr int kDragCommand = -100;
+// Polls until a command comes and returns it. It flushes nothing: the
+// screen flushes its input once, before its first command.
+int NextCommand(const CommandSet& set);
 
 // True when a pointer driver is installed and answers a reset.
 bool MouseDetect();

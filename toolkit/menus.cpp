@@ -204,18 +204,18 @@ void ButtonBar3(const char* a, const char* b, const char* c) {
 char RunMenuLoop(int items) {
   // Buttons holds eight boxes: at most seven items and Quit.
   items = std::clamp(items, 1, 7);
-  const uint8_t quit = static_cast<uint8_t>('1' + items);
+  // Item k by its digit; Quit by its digit, Escape and "Q".
+  static const char* const kDigits[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  const char* keys[8];
+  for (int k = 0; k < items; ++k) keys[k] = kDigits[k];
+  char quit[4] = {static_cast<char>('1' + items), static_cast<char>(CmdEscape), 'Q', '\0'};
+  keys[items] = quit;
+  CommandSet set;
+  set.keys = keys;
+  set.count = items + 1;
+  set.boxes = items + 1;
   FlushInput();
-  for (;;) {
-    PollInput();
-    if (MouseBtn != 0) {
-      for (int k = 1; k <= items + 1; ++k) {
-        if (InBox(MouseCol * CellW, MouseRow * CellH, Buttons[k])) {
-          CmdKey = static_cast<uint8_t>('0' + k);
-        }
-      }
-    }
-    if (CmdKey == CmdEscape || CmdKey == 'Q') CmdKey = quit;
-    if (CmdKey >= '1' && CmdKey <= quit) return static_cast<char>(CmdKey);
-  }
+  const int command = NextCommand(set);
+  CmdKey = static_cast<uint8_t>('1' + command);
+  return static_cast<char>(CmdKey);
 }

@@ -88,21 +88,15 @@ void DrawQuiz() {
 void AskQuiz(int& answer) {
   FlushInput();
   if (MouseOn) MouseShow();
-  CmdKey = '#';
   KeypadDigits = true;
-  for (;;) {
-    PollInput();
-    if (MouseBtn != 0) {
-      for (int k = 1; k <= 5; ++k) {
-        if (InBox(MouseCol * CellW, MouseRow * CellH, Buttons[k])) {
-          CmdKey = static_cast<uint8_t>('A' + k - 1);
-        }
-      }
-    }
-    if (CmdKey >= '1' && CmdKey <= '5') CmdKey = static_cast<uint8_t>('A' + (CmdKey - '1'));
-    if (CmdKey == 'Q') CmdKey = CmdEscape;
-    if (CmdKey == CmdEscape || (CmdKey >= 'A' && CmdKey <= 'E')) break;
-  }
+  // Answers by letter, digit or letter box; Escape and "Q" leave.
+  static const char* const kKeys[6] = {"A1", "B2", "C3", "D4", "E5", "\x1bQ"};
+  CommandSet set;
+  set.keys = kKeys;
+  set.count = 6;
+  set.boxes = 5;
+  const int command = NextCommand(set);
+  CmdKey = command == 5 ? CmdEscape : static_cast<uint8_t>('A' + command);
   // Hidden only for the flash and the feedback that follow an answer, which
   // end in a page wait that shows it again. After Escape nothing follows, and
   // a hide here would leave the menu the student returns to without a pointer.

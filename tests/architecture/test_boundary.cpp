@@ -24,7 +24,10 @@ std::vector<fs::path> SourcesUnder(const std::vector<std::string>& folders) {
     if (!fs::exists(dir)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
       auto ext = entry.path().extension();
-      if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+      // A topic's own tests beside it (NAME_test.cpp) are tests, not program code.
+      const std::string name = entry.path().filename().string();
+      const bool test = name.size() > 9 && name.compare(name.size() - 9, 9, "_test.cpp") == 0;
+      if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h") && !test) files.push_back(entry.path());
     }
   }
   return files;

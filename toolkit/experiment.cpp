@@ -1,0 +1,234 @@
+// Experiments of the lesson kit: controls stepped by keys, buttons, holds
+// and drags; the scene and the readouts redrawn whole from the values.
+#include "toolkit/experiment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/graphics.h"
+#include "toolkit/buttons.h"
+#include "toolkit/format.h"
+#include "toolkit/globals.h"
+#include "toolkit/text.h"
+
+namespace {
+
+// Most commands: two a control and Quit.
+constexpr int kMaxCommands = 2 * kMaxControls + 1;
+
+// A value clamped to its control's range; `stopped` when it had to be.
+double Clamp(const Control& c, double v, bool* stopped) {
+  if (v > c.max) {
+    *stopped = true;
+    return c.max;
+  }
+  if (v < c.min) {
+    *stopped = true;
+    return c.min;
+  }
+  return v;
+}
+
+int ControlCount(const Experiment& e) { return std::clamp(e.control_count, 0, kMaxControls); }
+
+// The buttons in order: each control's up and down buttons, then Quit;
+// their labels and the command each gives.
+struct ButtonList {
+  const char* labels[8];
+  int commands[8];
+  int count = 0;
+};
+
+ButtonList ButtonsOf(const Experiment& e) {
+  ButtonList b;
+  const int n = ControlCount(e);
+  auto add = [&](const char* label, int command) {
+    if (label == nullptr || b.count >= 8) return;
+    b.labels[b.count] = label;
+    b.commands[b.count] = command;
+    ++b.count;
+  };
+  for (int c = 0; c < n; ++c) {
+    add(e.controls[c].up_label, 2 * c);
+    add(e.controls[c].down_label, 2 * c + 1);
+  }
+  add(e.quit_label, 2 * n);
+  return b;
+}
+
+// The box a readout clears: from 3 rows above its line, for raised
+// characters, to the row before the next line, past lowered ones.
+HitBox ReadoutBox(const Experiment& e, int i) {
+  const int y = e.readout_y + i * e.readout_step;
+  return {static_cast<int16_t>(y - 3), static_cast<int16_t>(e.readout_x),
+          static_cast<int16_t>(y - 4 + e.readout_step),
+          static_cast<int16_t>(e.readout_x + e.readout_width)};
+}
+
+// Steps a control toward the screen coordinate `to` while that brings its
+// place nearer; returns whether the value moved.
+bool DragTo(const Control& c, double& value, int to) {
+  const double start = value;
+  for (int guard = 0; guard < 1000; ++guard) {
+    const int now = std::abs(c.place(value) - to);
+    bool stopped = false;
+    const double up = Clamp(c, ApplyStep(c.up, value), &stopped);
+    const double down = Clamp(c, ApplyStep(c.down, value), &stopped);
+    if (up != value && std::abs(c.place(up) - to) < now) {
+      value = up;
+    } else if (down != value && std::abs(c.place(down) - to) < now) {
+      value = down;
+    } else {
+      break;
+    }
+  }
+  return value != start;
+}
+
+ExperimentState g_last;
+
+std::vector<const Experiment*>& Registry() {
+  static std::vector<const Experiment*> experiments;
+  return experiments;
+}
+
+}  // namespace
+
+double ApplyStep(const StepRule& rule, double value) {
+  const double v = value * rule.factor + rule.offset;
+  return rule.whole ? std::round(v) : v;
+}
+
+ExperimentState StartState(const Experiment& e) {
+  ExperimentState s;
+  for (int c = 0; c < ControlCount(e); ++c) s.values[c] = e.controls[c].start;
+  return s;
+}
+
+bool StepControl(const Experiment& e, ExperimentState& s, int command, bool* stopped) {
+  *stopped = false;
+  const int c = command / 2;
+  if (command < 0 || c >= ControlCount(e)) return false;
+  const Control& control = e.controls[c];
+  const double old = s.values[c];
+  const double next = ApplyStep(command % 2 == 0 ? control.up : control.down, old);
+  s.values[c] = Clamp(control, next, stopped);
+  return s.values[c] != old;
+}
+
+std::string ReadoutLine(const Readout& r, const double* values) {
+  if (r.sentence) return r.sentence(values);
+  std::string line = std::string(r.name) + " = " + FixedField(r.value ? r.value(values) : 0, 0, r.decimals);
+  if (r.unit && *r.unit) line += std::string(" ") + r.unit;
+  return line;
+}
+
+void DrawExperiment(const Experiment& e, const ExperimentState& s) {
+  PageTitle(e.title);
+  if (e.text) PageText(e.text, e.text_count);
+  const ButtonList b = ButtonsOf(e);
+  if (e.buttons == ButtonPlace::kColumn) {
+    ButtonColumn(b.labels, b.count, e.column_left, e.column_top, e.column_width);
+  } else {
+    ButtonBar(b.labels, b.count);
+  }
+  RedrawExperiment(e, s);
+}
+
+void RedrawExperiment(const Experiment& e, const ExperimentState& s) {
+  g_last = s;
+  if (MouseOn) MouseHide();
+  setwritemode(COPY_PUT);
+  ClearBox(e.scene);
+  setcolor(15);
+  setlinestyle(SOLID_LINE, 0, 1);
+  settextstyle(BodyFont, HORIZ_DIR, BodySize);
+  if (e.draw) e.draw(s.values);
+  setwritemode(COPY_PUT);
+  if (e.describe) {
+    const std::string description = e.describe(s.values);
+    DescribePicture(e.scene.Left, e.scene.Top, e.scene.Right, e.scene.Bottom, description.c_str());
+  }
+  settextstyle(BodyFont, HORIZ_DIR, BodySize);
+  for (int i = 0; i < e.readout_count; ++i) {
+    ClearBox(ReadoutBox(e, i));
+    setcolor(TextColor);
+    moveto(e.readout_x, e.readout_y + i * e.readout_step);
+    OutMarkup(ReadoutLine(e.readouts[i], s.values).c_str());
+  }
+  setlinestyle(SOLID_LINE, 0, 1);
+  if (MouseOn) MouseShow();
+}
+
+void RunExperiment(const Experiment& e) {
+  ExperimentState s = StartState(e);
+  const int n = ControlCount(e);
+  // Drags may reach anywhere on the screen.
+  if (MouseOn) MouseLimitY(0, MaxY);
+  DrawExperiment(e, s);
+
+  const char* keys[kMaxCommands];
+  for (int c = 0; c < n; ++c) {
+    keys[2 * c] = e.controls[c].up_keys;
+    keys[2 * c + 1] = e.controls[c].down_keys;
+  }
+  static const char kQuitKeys[] = {'Q', static_cast<char>(CmdEscape), '\0'};
+  keys[2 * n] = kQuitKeys;
+  const ButtonList b = ButtonsOf(e);
+  HitBox zones[kMaxControls];
+  int zone_control[kMaxControls];
+  int zone_count = 0;
+  for (int c = 0; c < n; ++c) {
+    if (e.controls[c].place == nullptr) continue;
+    zones[zone_count] = e.controls[c].drag_zone;
+    zone_control[zone_count++] = c;
+  }
+  CommandSet set;
+  set.keys = keys;
+  set.count = 2 * n + 1;
+  set.boxes = b.count;
+  set.box_command = b.commands;
+  set.drag_zones = zones;
+  set.zones = zone_count;
+
+  // Cursor keys arrive as their scan-code letters, to be controls.
+  KeypadDigits = false;
+  FlushInput();
+  for (;;) {
+    const int command = NextCommand(set);
+    if (command == 2 * n) break;
+    if (command <= kDragCommand) {
+      const int c = zone_control[kDragCommand - command];
+      const Control& control = e.controls[c];
+      const int to = control.vertical ? MouseRow * CellH : MouseCol * CellW;
+      if (DragTo(control, s.values[c], to)) RedrawExperiment(e, s);
+      continue;
+    }
+    bool stopped = false;
+    const bool changed = StepControl(e, s, command, &stopped);
+    if (stopped) {
+      // At an end: its tone once, and a held button or key stops there.
+      const Control& control = e.controls[command / 2];
+      if (control.limit_tone) control.limit_tone();
+      FlushInput();
+    }
+    if (changed) RedrawExperiment(e, s);
+  }
+
+  KeypadDigits = true;
+  setwritemode(COPY_PUT);
+  setlinestyle(SOLID_LINE, 0, 1);
+  settextstyle(BodyFont, HORIZ_DIR, BodySize);
+  if (MouseOn) MouseLimitY(0, MaxY);
+  CmdKey = ' ';
+}
+
+bool RegisterExperiment(const Experiment& e) {
+  Registry().push_back(&e);
+  return true;
+}
+
+const std::vector<const Experiment*>& Experiments() { return Registry(); }
+
+const ExperimentState& LastExperimentState() { return g_last; }

@@ -1,0 +1,114 @@
+// The lesson kit's experiments: a screen of controls, readouts and a scene
+// that is redrawn whole from the controls' values at every change.
+//
+// An experiment is data: its controls (each a value with a range, a step
+// rule both ways, its keys, its buttons and, where the value is a place on
+// the screen, a zone to drag it in), its readouts ("name = value unit",
+// each in a box of its own) and a function that draws the scene from the
+// values. RunExperiment runs it: keys, clicks, holds and drags change the
+// values in the controls' steps; a step past an end stops there with the
+// control's tone; after each change the scene's box is cleared and drawn
+// anew, so no road through the values leaves a trace on the screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/input.h"
+#include "toolkit/pages.h"
+
+// One step of a value: v * factor + offset, rounded to a whole number when `whole`.
+struct StepRule {
+  double factor = 1;
+  double offset = 0;
+  bool whole = false;
+};
+
+double ApplyStep(const StepRule& rule, double value);
+
+// A quantity the student sets.
+struct Control {
+  const char* name;        // what it is, for readers and tests ("object distance")
+  const char* up_keys;     // the keys that step it up ("+=" ; cursor keys by scan letter: "H" Up, "M" Right)
+  const char* down_keys;   // and down
+  const char* up_label;    // its buttons' labels (markup); null: no button that way
+  const char* down_label;
+  double min, max, start;
+  StepRule up, down;
+  void (*limit_tone)() = Beep;  // sounds when a step stops at an end
+  // Dragging: a press in `drag_zone` and moves while held set the value
+  // to the step nearest the pointer, `place` giving where a value stands
+  // (its x, or its y when `vertical`). Null `place`: no dragging.
+  int (*place)(double value) = nullptr;
+  HitBox drag_zone{};
+  bool vertical = false;
+};
+
+// A line of the readout panel: "name = value unit" (markup), or a sentence.
+struct Readout {
+  const char* name;
+  const char* unit;  // "" for none
+  int decimals;
+  double (*value)(const double* values) = nullptr;
+  std::string (*sentence)(const double* values) = nullptr;  // in place of the above
+};
+
+// Where the buttons stand: a row along the bottom, or a column.
+enum class ButtonPlace { kBar, kColumn };
+
+struct Experiment {
+  const char* id;     // the topic's id and a name: "template/apparent_depth/depth"
+  const char* title;  // the page heading
+  const PageLine* text = nullptr;  // lines under the heading
+  int text_count = 0;
+  const Control* controls = nullptr;  // at most 3 with two buttons each, or more with one
+  int control_count = 0;
+  const Readout* readouts = nullptr;
+  int readout_count = 0;
+  // Draws the scene from the values inside `scene`, which is white when it is called.
+  void (*draw)(const double* values) = nullptr;
+  // The scene in one line for the screen's text (code page 437).
+  std::string (*describe)(const double* values) = nullptr;
+  HitBox scene{};
+  // The readout panel: the first line's top-left, each box's width, the step
+  // between lines (at least 24, as a lowered character reaches 21 rows down).
+  int readout_x = 8, readout_y = 60, readout_width = 300, readout_step = 24;
+  ButtonPlace buttons = ButtonPlace::kBar;
+  int column_left = 0, column_top = 0, column_width = 0;  // for kColumn
+  const char* quit_label = "Q  Quit";
+};
+
+// How many values an experiment holds at most.
+inline constexpr int kMaxControls = 8;
+
+// The values after an experiment's commands: command 2c steps control c
+// up, 2c + 1 down. Shared by the screen and its tests.
+struct ExperimentState {
+  double values[kMaxControls] = {};
+};
+ExperimentState StartState(const Experiment& e);
+// One step; returns false when the value was at its end already. `stopped`
+// is set when the step stopped at an end (and its tone sounds on the screen).
+bool StepControl(const Experiment& e, ExperimentState& s, int command, bool* stopped);
+
+// The readout line (markup) as drawn.
+std::string ReadoutLine(const Readout& r, const double* values);
+
+// Draws the experiment's screen whole (heading, text, buttons, scene,
+// readouts) for the values; fills Buttons with the buttons.
+void DrawExperiment(const Experiment& e, const ExperimentState& s);
+// Draws the scene and the readouts again for the values.
+void RedrawExperiment(const Experiment& e, const ExperimentState& s);
+
+// Runs the experiment from the start values until Quit (its key "Q",
+// Escape, or its button). Leaves the keypad digits on, the pointer's
+// whole range, copy mode and the body text style; CmdKey " ".
+void RunExperiment(const Experiment& e);
+
+// The values the last experiment run showed last: what a road reached.
+const ExperimentState& LastExperimentState();
+
+// Registers an experiment for the tests that hold for every one; returns true.
+bool RegisterExperiment(const Experiment& e);
+// Every registered experiment.
+const std::vector<const Experiment*>& Experiments();

@@ -249,7 +249,9 @@ void EnterAsFromMenus(std::string_view topic_id) {
   if (path.empty()) CharGap = 0;
   for (const PathStep& step : path) {
     DrawMenuScreen(*step.menu);
-    FlushInput();
+    // The menu's wait shows the pointer; no input is read here.
+    if (MouseOn) MouseShow();
+    MouseBtn = 0;
     CmdKey = static_cast<uint8_t>('0' + step.item);
     if (step.menu->hooks.after_choice) step.menu->hooks.after_choice();
   }

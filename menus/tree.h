@@ -109,7 +109,8 @@ void RunTopicFromMenus(std::string_view topic_id);
 // student chooses it: each menu on its path drawn, its pointer placed and
 // its item chosen. What a topic may find there: the menu's buttons in
 // Buttons, its text style, CharGap 0, the shared centre of the pictures,
-// ItemHeight of a Menu3, the pointer's range. For tests of a topic.
+// ItemHeight of a Menu3, the pointer's range. Reads no input and takes no
+// time. For tests of a topic.
 void EnterAsFromMenus(std::string_view topic_id);
 
 // Hooks that several menus share.

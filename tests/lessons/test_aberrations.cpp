@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lessons/ray/ray.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "toolkit/globals.h"
@@ -54,7 +55,7 @@ class AberrationsTest : public LessonTest {
  protected:
   void SetUp() override {
     LessonTest::SetUp();
-    CharGap = 0;  // as the menu titles leave it for every page after them
+    EnterAsFromMenus("ray/aberrations/chromatic");
   }
 };
 

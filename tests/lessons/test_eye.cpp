@@ -10,6 +10,7 @@
 
 #include "lessons/vision/eyes/eye.h"
 #include "lessons/vision/vision.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "toolkit/globals.h"
@@ -111,8 +112,9 @@ class EyeTest : public LessonTest {
     LessonTest::SetUp();
     // As the program reaches this topic: after the first menu title and the
     // EYES menu, a three-item menu.
-    CharGap = 0;
-    ItemHeight = 40;
+    EnterAsFromMenus("vision/eyes/normal");
+    ASSERT_EQ(CharGap, 0);
+    ASSERT_EQ(ItemHeight, 40);
   }
 
   // Three "go ahead" keys bring the topic to the experiment.
@@ -437,6 +439,7 @@ TEST_F(EyeTest, ConvexLensHeightFollowsTheMenusItemHeight) {
 TEST_F(EyeTest, ConvexLensOfARadiusBelowItsHalfHeightStaysABall) {
   // No arc of radius 20 spans a half-chord of 60: the surfaces become
   // hemispheres, a closed ball whose fill stays inside it.
+  cleardevice();
   setlinestyle(SOLID_LINE, 0, 2);
   ItemHeight = 60;
   DrawConvexLens(kLensX, kLensY, 20, -20);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lessons/ray/ray.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -134,8 +135,7 @@ class Refraction : public ::testing::Test {
     HeadlessOptions options;
     options.seed = seed;
     StartDisplay(options);
-    // As after the menus: every menu title leaves no gap between characters.
-    CharGap = 0;
+    EnterAsFromMenus("ray/basic/refraction");
     CmdKey = ' ';
   }
 

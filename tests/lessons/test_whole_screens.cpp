@@ -22,6 +22,7 @@
 #include "lessons/ray/ray.h"
 #include "lessons/vision/vision.h"
 #include "lessons/wave/wave.h"
+#include "menus/tree.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "tests/lessons/lesson_fixture.h"
@@ -156,7 +157,7 @@ constexpr int kY0 = 269, kX0 = 301;
 
 void StartSnell() {
   StartDisplay();
-  CharGap = 0;  // as after the menus
+  EnterAsFromMenus("ray/basic/refraction");
   CmdKey = ' ';
   HeadlessKeysAt(100, " ");
 }
@@ -626,8 +627,7 @@ HitBox EyeButtons[6];
 
 Screen EyeScreen(const std::vector<Step>& road) {
   StartDisplay();
-  CharGap = 0;
-  ItemHeight = 40;  // as the EYES menu leaves it
+  EnterAsFromMenus("vision/eyes/normal");
   for (int k = 1; k <= 3; ++k) HeadlessKeysAt(k * 100, ".");
   HeadlessStopAt(ScheduleRoad(kEyeUp, road) + 300);
   EXPECT_FALSE(RunTopic(NormalEyesTopic));

@@ -30,6 +30,7 @@
 #include "platform/replay/runner.h"
 #include "platform/replay/script.h"
 #include "platform/screen.h"
+#include "toolkit/experiment.h"
 #include "toolkit/input.h"
 
 #if defined(__has_feature)
@@ -357,14 +358,34 @@ constexpr const char* kKeyNames[] = {
     "Home",   "End",   "PgUp",      "PgDn", "Insert", "Delete", "Center", "F1", "F2",
     "F3",     "F4",    "F5",        "F6",  "F7",     "F8",     "F9",     "F10"};
 
-// The keys the screens react to: menu digits, page keys, experiment keys,
-// quiz answers. Repeats weigh a key more.
+// The keys the screens react to: menu digits, page keys, the keys of the
+// experiments written before the lesson kit, quiz answers. Repeats weigh a
+// key more. The kit's experiments add their own (CommandKeys).
 constexpr const char* kCommandKeys[] = {
     "1", "2", "3", "4", "5", "6", "7", "8", "1", "2", "3", "4", "5", "6", "7", "8",
     "Space", "Space", "Space", ">", ">", ">", ".", "<", "<", ",", "Escape", "Escape",
     "Enter", "Backspace", "Up", "Down", "Left", "Right", "Up", "Down", "Left", "Right",
     "Home", "End", "PgUp", "PgDn", "Center", "B", "S", "+", "-", "=", "_", "F", "N", "Y", "O",
     "0", "R", "L", "H", "M", "K", "P", "Q", "q", "A", "B", "C", "D", "E", "a", "c", "f", "n", "y"};
+
+// The command keys, and every key of every control of the kit's experiments.
+const std::vector<std::string>& CommandKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> all(std::begin(kCommandKeys), std::end(kCommandKeys));
+    for (const Experiment* e : Experiments()) {
+      for (int c = 0; c < e->control_count; ++c) {
+        for (const char* k : {e->controls[c].up_keys, e->controls[c].down_keys}) {
+          for (; k && *k; ++k) {
+            // A double quote would open a string, and a blank is no key word.
+            if (*k != '"' && *k != ' ') all.push_back(std::string(1, *k));
+          }
+        }
+      }
+    }
+    return all;
+  }();
+  return keys;
+}
 
 class Monkey {
  public:
@@ -440,7 +461,7 @@ class Monkey {
 
   std::string AnyLine() {
     const int r = Below(100);
-    if (r < 40) return std::string("key ") + kCommandKeys[Below(std::size(kCommandKeys))];
+    if (r < 40) return "key " + CommandKeys()[Below(static_cast<int>(CommandKeys().size()))];
     if (r < 46) {
       // A double quote opens a string, so it is written as one.
       const char c = static_cast<char>(Between(0x21, 0x7E));

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Most commands: two a control and Quit.
-constexpr int kMaxCommands = 2 * kMaxControls + 1;
+// Most commands: two a control, Quit, and the choice keys.
+constexpr int kMaxChoices = 16;
+constexpr int kMaxCommands = 2 * kMaxControls + 1 + kMaxChoices;
 
 // A value clamped to its control's range; `stopped` when it had to be.
 double Clamp(const Control& c, double v, bool* stopped) {
@@ -113,8 +114,22 @@ bool StepControl(const Experiment& e, ExperimentState& s, int command, bool* sto
   const Control& control = e.controls[c];
   const double old = s.values[c];
   const double next = ApplyStep(command % 2 == 0 ? control.up : control.down, old);
-  s.values[c] = Clamp(control, next, stopped);
+  if (control.wrap && (next > control.max || next < control.min)) {
+    s.values[c] = next > control.max ? control.min : control.max;
+  } else {
+    s.values[c] = Clamp(control, next, stopped);
+  }
   return s.values[c] != old;
+}
+
+bool ChooseControl(const Experiment& e, ExperimentState& s, int c, int i) {
+  if (c < 0 || c >= ControlCount(e)) return false;
+  const Control& control = e.controls[c];
+  const double value = control.min + i;
+  if (value > control.max) return false;
+  const bool changed = s.values[c] != value;
+  s.values[c] = value;
+  return changed;
 }
 
 std::string ReadoutLine(const Readout& r, const double* values) {
@@ -175,6 +190,19 @@ void RunExperiment(const Experiment& e) {
   }
   static const char kQuitKeys[] = {'Q', static_cast<char>(CmdEscape), '\0'};
   keys[2 * n] = kQuitKeys;
+  // Then one command a choice key: its control and the value it picks.
+  char choice_keys[kMaxChoices][2] = {};
+  int choice_control[kMaxChoices], choice_index[kMaxChoices];
+  int choices = 0;
+  for (int c = 0; c < n; ++c) {
+    for (const char* k = e.controls[c].choice_keys; k && *k && choices < kMaxChoices; ++k) {
+      choice_keys[choices][0] = *k;
+      keys[2 * n + 1 + choices] = choice_keys[choices];
+      choice_control[choices] = c;
+      choice_index[choices] = static_cast<int>(k - e.controls[c].choice_keys);
+      ++choices;
+    }
+  }
   const ButtonList b = ButtonsOf(e);
   HitBox zones[kMaxControls];
   int zone_control[kMaxControls];
@@ -186,7 +214,7 @@ void RunExperiment(const Experiment& e) {
   }
   CommandSet set;
   set.keys = keys;
-  set.count = 2 * n + 1;
+  set.count = 2 * n + 1 + choices;
   set.boxes = b.count;
   set.box_command = b.commands;
   set.drag_zones = zones;
@@ -198,6 +226,11 @@ void RunExperiment(const Experiment& e) {
   for (;;) {
     const int command = NextCommand(set);
     if (command == 2 * n) break;
+    if (command > 2 * n) {
+      const int j = command - 2 * n - 1;
+      if (ChooseControl(e, s, choice_control[j], choice_index[j])) RedrawExperiment(e, s);
+      continue;
+    }
     if (command <= kDragCommand) {
       const int c = zone_control[kDragCommand - command];
       const Control& control = e.controls[c];

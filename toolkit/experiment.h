@@ -30,12 +30,17 @@ double ApplyStep(const StepRule& rule, double value);
 struct Control {
   const char* name;        // what it is, for readers and tests ("object distance")
   const char* up_keys;     // the keys that step it up ("+=" ; cursor keys by scan letter: "H" Up, "M" Right)
-  const char* down_keys;   // and down
+  const char* down_keys;   // and down ("" for none: a control that only goes round)
   const char* up_label;    // its buttons' labels (markup); null: no button that way
   const char* down_label;
   double min, max, start;
   StepRule up, down;
   void (*limit_tone)() = Beep;  // sounds when a step stops at an end
+  // A step past an end goes round to the other end, without a tone: for a
+  // choice among a few things (a lamp, a glass) stepped through in turn.
+  bool wrap = false;
+  // Keys that choose a value straight away: the i-th sets min + i.
+  const char* choice_keys = nullptr;
   // Dragging: a press in `drag_zone` and moves while held set the value
   // to the step nearest the pointer, `place` giving where a value stands
   // (its x, or its y when `vertical`). Null `place`: no dragging.
@@ -90,6 +95,8 @@ ExperimentState StartState(const Experiment& e);
 // One step; returns false when the value was at its end already. `stopped`
 // is set when the step stopped at an end (and its tone sounds on the screen).
 bool StepControl(const Experiment& e, ExperimentState& s, int command, bool* stopped);
+// The i-th choice key of control c: the value min + i. Returns whether it changed.
+bool ChooseControl(const Experiment& e, ExperimentState& s, int c, int i);
 
 // The readout line (markup) as drawn.
 std::string ReadoutLine(const Readout& r, const double* values);

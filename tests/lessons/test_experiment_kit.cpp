@@ -133,41 +133,87 @@ std::map<int, HitBox> ButtonBoxes(const Experiment& e) {
   return boxes;
 }
 
-// The fewest key steps from the start to the values, one control at a time
-// (controls are independent), found by search over the kit's own steps.
+const char* KeysOf(const Control& c, int dir) { return dir == 0 ? c.up_keys : c.down_keys; }
+bool HasKeys(const char* keys) { return keys != nullptr && *keys != '\0'; }
+int Choices(const Control& c) { return c.choice_keys ? static_cast<int>(std::string(c.choice_keys).size()) : 0; }
+
+// The fewest keys from the start to the values, one control at a time
+// (controls are independent), found by search over the kit's own steps:
+// up, down and each choice key.
 std::vector<Step> ShortestRoad(const Experiment& e, const ExperimentState& target) {
   std::vector<Step> road;
   for (int c = 0; c < e.control_count; ++c) {
+    const Control& control = e.controls[c];
     const auto key = [](double v) { return std::llround(v * 1e9); };
-    std::map<long long, std::vector<int>> seen;
+    std::map<long long, std::vector<char>> seen;  // the keys to each value
     std::queue<double> open;
-    const double start = e.controls[c].start;
-    seen[key(start)] = {};
-    open.push(start);
+    seen[key(control.start)] = {};
+    open.push(control.start);
     while (!open.empty() && seen.count(key(target.values[c])) == 0) {
       const double v = open.front();
       open.pop();
-      for (int dir = 0; dir < 2; ++dir) {
+      const int moves = 2 + Choices(control);
+      for (int m = 0; m < moves; ++m) {
         ExperimentState s;
         s.values[c] = v;
-        bool stopped = false;
-        StepControl(e, s, 2 * c + dir, &stopped);
+        char typed;
+        if (m < 2) {
+          if (!HasKeys(KeysOf(control, m))) continue;
+          bool stopped = false;
+          StepControl(e, s, 2 * c + m, &stopped);
+          typed = KeysOf(control, m)[0];
+        } else {
+          ChooseControl(e, s, c, m - 2);
+          typed = control.choice_keys[m - 2];
+        }
         if (seen.count(key(s.values[c]))) continue;
-        std::vector<int> path = seen[key(v)];
-        path.push_back(dir);
+        std::vector<char> path = seen[key(v)];
+        path.push_back(typed);
         seen[key(s.values[c])] = path;
         open.push(s.values[c]);
       }
     }
     const auto found = seen.find(key(target.values[c]));
-    EXPECT_NE(found, seen.end()) << "no road to " << target.values[c] << " for " << e.controls[c].name;
+    EXPECT_NE(found, seen.end()) << "no road to " << target.values[c] << " for " << control.name;
     if (found == seen.end()) continue;
-    for (int dir : found->second) {
-      road.push_back(KeyStep((dir == 0 ? e.controls[c].up_keys : e.controls[c].down_keys)[0]));
-    }
+    for (char k : found->second) road.push_back(KeyStep(k));
   }
   return road;
 }
+
+// An experiment of the tests' own, with what no topic may have yet: a
+// choice among four lamps by keys 1 to 4 or round by L, a glass that goes
+// round by G, and a whole-number control on a multiplying step.
+void DrawChoices(const double* v) {
+  setfillstyle(SOLID_FILL, 9 + static_cast<int>(v[0]));
+  bar(40, 100 + 20 * static_cast<int>(v[1]), 40 + static_cast<int>(v[2]), 200);
+}
+std::string DescribeChoices(const double* v) { return "Lamp " + std::to_string(static_cast<int>(v[0])); }
+double Lamp(const double* v) { return v[0]; }
+double Width(const double* v) { return v[2]; }
+const Control kChoiceControls[] = {
+    {.name = "lamp", .up_keys = "L", .down_keys = "", .up_label = "L Lamp", .down_label = nullptr,
+     .min = 0, .max = 3, .start = 0, .up = {.offset = 1}, .down = {}, .wrap = true, .choice_keys = "1234"},
+    {.name = "glass", .up_keys = "G", .down_keys = "", .up_label = "G Glass", .down_label = nullptr,
+     .min = 0, .max = 1, .start = 0, .up = {.offset = 1}, .down = {}, .wrap = true},
+    {.name = "width", .up_keys = ">M", .down_keys = "<K", .up_label = "> Wider", .down_label = "< Narrower",
+     .min = 20, .max = 300, .start = 100, .up = {.factor = 1.1, .whole = true},
+     .down = {.factor = 0.9, .offset = -1, .whole = true}},
+};
+const Readout kChoiceReadouts[] = {{"lamp", "", 0, Lamp}, {"w", "px", 0, Width}};
+const Experiment kChoices = {
+    .id = "kit/choices",
+    .title = "Choices",
+    .controls = kChoiceControls,
+    .control_count = 3,
+    .readouts = kChoiceReadouts,
+    .readout_count = 2,
+    .draw = DrawChoices,
+    .describe = DescribeChoices,
+    .scene = {60, 0, 438, 400},
+    .readout_x = 420,
+};
+[[maybe_unused]] const bool kChoicesRegistered = RegisterExperiment(kChoices);
 
 class ExperimentContract : public ::testing::TestWithParam<const Experiment*> {};
 
@@ -185,7 +231,11 @@ TEST_P(ExperimentContract, RandomRoadsEndAsTheShortestRoad) {
       const Control& control = e.controls[c];
       const auto box = boxes.find(command);
       const int what = uniform(0, 9);
-      if (box != boxes.end() && what >= 6) {
+      if (what == 4 && Choices(control) > 0) {
+        road.push_back(KeyStep(control.choice_keys[uniform(0, Choices(control) - 1)]));
+      } else if (!HasKeys(KeysOf(control, command % 2)) && box == boxes.end()) {
+        continue;
+      } else if (box != boxes.end() && (what >= 6 || !HasKeys(KeysOf(control, command % 2)))) {
         const HitBox& b = box->second;
         const int x = uniform(b.Left + 1, b.Right - 1), y = uniform(b.Top + 1, b.Bottom - 1);
         if (what == 9) {
@@ -221,8 +271,11 @@ TEST_P(ExperimentContract, EveryKeyAndTheButtonGiveTheSameStep) {
     const Control& control = e.controls[command / 2];
     const char* keys = command % 2 == 0 ? control.up_keys : control.down_keys;
     SCOPED_TRACE(std::string(control.name) + (command % 2 == 0 ? " up" : " down"));
-    ASSERT_NE(keys, nullptr);
-    ASSERT_NE(*keys, '\0') << "a control without keys";
+    // A control steps up by a key at least; down may be left to going round.
+    if (command % 2 == 0) {
+      ASSERT_TRUE(HasKeys(keys)) << "a control without keys";
+    }
+    if (!HasKeys(keys)) continue;
     const RoadEnd first = RunRoad(e, {KeyStep(keys[0])});
     ExperimentState want = StartState(e);
     bool stopped = false;
@@ -262,6 +315,7 @@ TEST_P(ExperimentContract, EachControlStopsAtBothEndsWithItsTone) {
   const Experiment& e = *GetParam();
   for (int c = 0; c < e.control_count; ++c) {
     const Control& control = e.controls[c];
+    if (control.wrap) continue;  // it goes round instead (below)
     for (int dir = 0; dir < 2; ++dir) {
       SCOPED_TRACE(std::string(control.name) + (dir == 0 ? " up" : " down"));
       // The presses that reach the end, worked out with the kit's steps, and one more.
@@ -278,6 +332,31 @@ TEST_P(ExperimentContract, EachControlStopsAtBothEndsWithItsTone) {
       for (const ToneChange& t : HeadlessTones()) tones += t.hz == 300;
       EXPECT_GE(tones, 1);
     }
+  }
+}
+
+TEST_P(ExperimentContract, ChoiceKeysPickTheirValueAndWrappingControlsGoRound) {
+  const Experiment& e = *GetParam();
+  for (int c = 0; c < e.control_count; ++c) {
+    const Control& control = e.controls[c];
+    SCOPED_TRACE(control.name);
+    for (int i = 0; i < Choices(control); ++i) {
+      const RoadEnd run = RunRoad(e, {KeyStep(control.choice_keys[i])});
+      EXPECT_DOUBLE_EQ(run.state.values[c], control.min + i) << "key " << control.choice_keys[i];
+    }
+    if (!control.wrap) continue;
+    // Up from the start until past the end: the value comes round to the start.
+    ExperimentState s = StartState(e);
+    int presses = 0;
+    do {
+      bool stopped = false;
+      StepControl(e, s, 2 * c, &stopped);
+      EXPECT_FALSE(stopped);
+      ++presses;
+    } while (s.values[c] != control.start && presses < 100);
+    ASSERT_LT(presses, 100) << "never comes round";
+    const RoadEnd run = RunRoad(e, std::vector<Step>(presses, KeyStep(control.up_keys[0])));
+    EXPECT_DOUBLE_EQ(run.state.values[c], control.start);
   }
 }
 

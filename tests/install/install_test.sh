@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what landed there:
 # the installed runner runs a script, the desktop entry and the AppStream
-# metainfo validate, the man pages render; then builds the Debian package
-# and checks its fields and files.
+# metainfo validate, the man pages render, the licence is there as the
+# copyright file; then builds the Debian package and checks its fields and
+# files.
 #   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
 version=$2
+src=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d /tmp/lumaris-install-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -18,7 +20,7 @@ files=(
   bin/lumaris bin/lumaris-replay
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/man/man6/lumaris.6.gz share/man/man1/lumaris-replay.1.gz
-  share/doc/lumaris/README.md share/doc/lumaris/replay.md
+  share/doc/lumaris/README.md share/doc/lumaris/replay.md share/doc/lumaris/copyright
 )
 for size in 32 64 128 256; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${files[@]}"; do [ -s "$p/$f" ] || fail "$f was not installed"; done
@@ -41,11 +43,16 @@ printf 'wait 600\nkey 1\nwait 400\nkey Escape\nwait 400\nkey Escape\nwait 400\ne
 desktop-file-validate "$p/share/applications/$id.desktop" | grep -v '^[^:]*: hint:' && fail "desktop-file-validate"
 grep -qx 'Categories=Education;Science;Physics;' "$p/share/applications/$id.desktop" || fail "categories"
 grep -qx 'Keywords=optics;physics;lens;refraction;' "$p/share/applications/$id.desktop" || fail "keywords"
+# The licence: the copyright file is LICENSE itself, and the metainfo names it.
+cmp -s "$src/LICENSE" "$p/share/doc/lumaris/copyright" || fail "share/doc/lumaris/copyright is not LICENSE"
+grep -q '^Copyright (c) 2026 The Lumaris authors$' "$p/share/doc/lumaris/copyright" || fail "no copyright line"
+grep -q '<project_license>MIT</project_license>' "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo names no MIT licence"
 appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" >"$tmp/as.txt" 2>&1 || { cat "$tmp/as.txt"; fail "appstreamcli validate"; }
 for page in man6/lumaris.6.gz man1/lumaris-replay.1.gz; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$p/share/man/$page" >"$tmp/page.txt" 2>"$tmp/warn.txt"
   [ ! -s "$tmp/warn.txt" ] || { cat "$tmp/warn.txt"; fail "$page renders with warnings"; }
   grep -q "SYNOPSIS" "$tmp/page.txt" || fail "$page has no synopsis"
+  grep -q "^COPYRIGHT" "$tmp/page.txt" || fail "$page names no copyright"
 done
 
 # The Debian package.
@@ -61,6 +68,8 @@ depends=$(grep '^ Depends:' <<<"$info") || fail "no Depends"
 for lib in libsdl2-2.0-0 libpng16-16 libc6; do grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"; done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in "${files[@]}"; do grep -qx "./usr/$f" <<<"$contents" || fail "the package lacks /usr/$f"; done
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/lumaris/copyright >"$tmp/copyright"
+cmp -s "$src/LICENSE" "$tmp/copyright" || fail "the package's copyright file is not LICENSE"
 # Installed by dpkg into a scratch root (its own empty package database; the
 # libraries it depends on are not in there), what the package holds runs;
 # removed, it leaves nothing behind.

@@ -2,8 +2,8 @@
 # Installs the build into a scratch prefix and checks what landed there:
 # the installed runner runs a script, the desktop entry and the AppStream
 # metainfo validate, the man pages render, the licence is there as the
-# copyright file; then builds the Debian package and checks its fields and
-# files.
+# copyright file, the man page and the metainfo count and name what the menu
+# tree holds; then builds the Debian package and checks its fields and files.
 #   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -48,6 +48,37 @@ cmp -s "$src/LICENSE" "$p/share/doc/lumaris/copyright" || fail "share/doc/lumari
 grep -q '^Copyright (c) 2026 The Lumaris authors$' "$p/share/doc/lumaris/copyright" || fail "no copyright line"
 grep -q '<project_license>MIT</project_license>' "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo names no MIT licence"
 appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" >"$tmp/as.txt" 2>&1 || { cat "$tmp/as.txt"; fail "appstreamcli validate"; }
+
+# What the man page and the metainfo say of the menu tree is what the tree
+# holds: the counts and the experiments as lumaris_treefacts reads them from
+# the program, which are what the program's own about page counts.
+facts=$("$build/bin/lumaris_treefacts") || fail "lumaris_treefacts"
+fact() { awk -v k="$1" '$1 == k { print $2 }' <<<"$facts"; }
+topics=$(fact topics) written=$(fact written) unwritten=$(fact unwritten) experiments=$(fact experiments) demo=$(fact demo)
+mapfile -t labels < <(sed -n 's/^experiment //p' <<<"$facts")
+[[ "$topics $written $unwritten $experiments $demo" =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "lumaris_treefacts says: $facts"
+[ "$experiments" -gt 0 ] && [ "$written" -ge "$experiments" ] && [ $((written + unwritten)) -eq "$topics" ] &&
+  [ "${#labels[@]}" -eq "$experiments" ] || fail "lumaris_treefacts does not add up: $facts"
+printf 'wait 600\nkey 4\nwait 400\ntext %s\n' "$tmp/about.txt" >"$tmp/about-walk.txt"
+"$p/bin/lumaris-replay" --seed 1 "$tmp/about-walk.txt" || fail "the installed runner failed the about walk"
+grep -qF "$topics topics of ray optics, wave optics and vision, $experiments experiments." "$tmp/about.txt" ||
+  { cat "$tmp/about.txt"; fail "the about page does not count $topics topics and $experiments experiments"; }
+LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$p/share/man/man6/lumaris.6.gz" | sed 's/^ *//' >"$tmp/lumaris.6.txt"
+said=$(tr -s ' \n' '  ' <"$tmp/lumaris.6.txt")
+for phrase in "$written of the $topics topics" "$experiments of them with an interactive experiment" \
+              "the other $unwritten topics" "with $demo topics written"; do
+  grep -qF "$phrase" <<<"$said" || fail "lumaris(6) does not say '$phrase'"
+done
+said=$(tr -s ' \n' '  ' <"$p/share/metainfo/$id.metainfo.xml")
+for phrase in "$written of the $topics topics" "Its $experiments experiments"; do
+  grep -qF "$phrase" <<<"$said" || fail "the metainfo does not say '$phrase'"
+done
+[ "$(grep -c '<li>' "$p/share/metainfo/$id.metainfo.xml")" -eq "$experiments" ] || fail "the metainfo lists other than $experiments experiments"
+for label in "${labels[@]}"; do
+  grep -qxF "• $label" "$tmp/lumaris.6.txt" || fail "lumaris(6) does not list the experiment '$label'"
+  grep -qF "<li>$label</li>" "$p/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not list the experiment '$label'"
+done
+
 for page in man6/lumaris.6.gz man1/lumaris-replay.1.gz; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$p/share/man/$page" >"$tmp/page.txt" 2>"$tmp/warn.txt"
   [ ! -s "$tmp/warn.txt" ] || { cat "$tmp/warn.txt"; fail "$page renders with warnings"; }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what landed there:
 # the installed runner runs a script, the desktop entry and the AppStream
-# metainfo validate, the man pages render; then builds the Debian package
-# and checks its fields and files.
+# metainfo validate, the man pages render, the licence is there as the
+# copyright file, the man page and the metainfo count and name what the menu
+# tree holds; then builds the Debian package and checks its fields and files.
 #   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
 version=$2
+src=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d /tmp/lumaris-install-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -18,7 +20,7 @@ files=(
   bin/lumaris bin/lumaris-replay
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/man/man6/lumaris.6.gz share/man/man1/lumaris-replay.1.gz
-  share/doc/lumaris/README.md share/doc/lumaris/replay.md
+  share/doc/lumaris/README.md share/doc/lumaris/replay.md share/doc/lumaris/copyright
 )
 for size in 32 64 128 256; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${files[@]}"; do [ -s "$p/$f" ] || fail "$f was not installed"; done
@@ -41,11 +43,47 @@ printf 'wait 600\nkey 1\nwait 400\nkey Escape\nwait 400\nkey Escape\nwait 400\ne
 desktop-file-validate "$p/share/applications/$id.desktop" | grep -v '^[^:]*: hint:' && fail "desktop-file-validate"
 grep -qx 'Categories=Education;Science;Physics;' "$p/share/applications/$id.desktop" || fail "categories"
 grep -qx 'Keywords=optics;physics;lens;refraction;' "$p/share/applications/$id.desktop" || fail "keywords"
+# The licence: the copyright file is LICENSE itself, and the metainfo names it.
+cmp -s "$src/LICENSE" "$p/share/doc/lumaris/copyright" || fail "share/doc/lumaris/copyright is not LICENSE"
+grep -q '^Copyright (c) 2026 The Lumaris authors$' "$p/share/doc/lumaris/copyright" || fail "no copyright line"
+grep -q '<project_license>MIT</project_license>' "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo names no MIT licence"
 appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" >"$tmp/as.txt" 2>&1 || { cat "$tmp/as.txt"; fail "appstreamcli validate"; }
+
+# What the man page and the metainfo say of the menu tree is what the tree
+# holds: the counts and the experiments as lumaris_treefacts reads them from
+# the program, which are what the program's own about page counts.
+facts=$("$build/bin/lumaris_treefacts") || fail "lumaris_treefacts"
+fact() { awk -v k="$1" '$1 == k { print $2 }' <<<"$facts"; }
+topics=$(fact topics) written=$(fact written) unwritten=$(fact unwritten) experiments=$(fact experiments) demo=$(fact demo)
+mapfile -t labels < <(sed -n 's/^experiment //p' <<<"$facts")
+[[ "$topics $written $unwritten $experiments $demo" =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "lumaris_treefacts says: $facts"
+[ "$experiments" -gt 0 ] && [ "$written" -ge "$experiments" ] && [ $((written + unwritten)) -eq "$topics" ] &&
+  [ "${#labels[@]}" -eq "$experiments" ] || fail "lumaris_treefacts does not add up: $facts"
+printf 'wait 600\nkey 4\nwait 400\ntext %s\n' "$tmp/about.txt" >"$tmp/about-walk.txt"
+"$p/bin/lumaris-replay" --seed 1 "$tmp/about-walk.txt" || fail "the installed runner failed the about walk"
+grep -qF "$topics topics of ray optics, wave optics and vision, $experiments experiments." "$tmp/about.txt" ||
+  { cat "$tmp/about.txt"; fail "the about page does not count $topics topics and $experiments experiments"; }
+LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$p/share/man/man6/lumaris.6.gz" | sed 's/^ *//' >"$tmp/lumaris.6.txt"
+said=$(tr -s ' \n' '  ' <"$tmp/lumaris.6.txt")
+for phrase in "$written of the $topics topics" "$experiments of them with an interactive experiment" \
+              "the other $unwritten topics" "with $demo topics written"; do
+  grep -qF "$phrase" <<<"$said" || fail "lumaris(6) does not say '$phrase'"
+done
+said=$(tr -s ' \n' '  ' <"$p/share/metainfo/$id.metainfo.xml")
+for phrase in "$written of the $topics topics" "Its $experiments experiments"; do
+  grep -qF "$phrase" <<<"$said" || fail "the metainfo does not say '$phrase'"
+done
+[ "$(grep -c '<li>' "$p/share/metainfo/$id.metainfo.xml")" -eq "$experiments" ] || fail "the metainfo lists other than $experiments experiments"
+for label in "${labels[@]}"; do
+  grep -qxF "• $label" "$tmp/lumaris.6.txt" || fail "lumaris(6) does not list the experiment '$label'"
+  grep -qF "<li>$label</li>" "$p/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not list the experiment '$label'"
+done
+
 for page in man6/lumaris.6.gz man1/lumaris-replay.1.gz; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$p/share/man/$page" >"$tmp/page.txt" 2>"$tmp/warn.txt"
   [ ! -s "$tmp/warn.txt" ] || { cat "$tmp/warn.txt"; fail "$page renders with warnings"; }
   grep -q "SYNOPSIS" "$tmp/page.txt" || fail "$page has no synopsis"
+  grep -q "^COPYRIGHT" "$tmp/page.txt" || fail "$page names no copyright"
 done
 
 # The Debian package.
@@ -61,6 +99,8 @@ depends=$(grep '^ Depends:' <<<"$info") || fail "no Depends"
 for lib in libsdl2-2.0-0 libpng16-16 libc6; do grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"; done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in "${files[@]}"; do grep -qx "./usr/$f" <<<"$contents" || fail "the package lacks /usr/$f"; done
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/lumaris/copyright >"$tmp/copyright"
+cmp -s "$src/LICENSE" "$tmp/copyright" || fail "the package's copyright file is not LICENSE"
 # Installed by dpkg into a scratch root (its own empty package database; the
 # libraries it depends on are not in there), what the package holds runs;
 # removed, it leaves nothing behind.

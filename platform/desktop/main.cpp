@@ -51,10 +51,11 @@ int Prepare(int argc, char** argv) {
     // answers and the screens come as then (--edition wins).
     if (header.has_seed) DesktopSetSeed(header.seed);
     if (header.has_edition && !options.has_edition) DesktopSetEdition(header.demo_edition);
+    if (!header.start_topic.empty() && options.start_topic.empty()) DesktopSetStartTopic(header.start_topic);
   }
   TitleSetBase(SessionTitle());
   if (!options.record.empty() &&
-      !RecordOpen(options.record, DesktopSeed(), options.demo_edition, &error)) {
+      !RecordOpen(options.record, DesktopSeed(), options.demo_edition, options.start_topic, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }

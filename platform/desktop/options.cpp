@@ -91,8 +91,8 @@ bool ParseDesktopArgs(const std::vector<std::string>& args, DesktopOptions* o, s
       o->demo_edition = value == "demo";
       o->has_edition = true;
     } else if (name == "--topic") {
-      if (value.empty()) {
-        *error = "lumaris: --topic: a topic's id, not ''";
+      if (!TopicIdWord(value)) {
+        *error = "lumaris: --topic: a topic's id (letters, digits, _, - and /), not '" + Printable(value) + "'";
         return false;
       }
       o->start_topic = value;

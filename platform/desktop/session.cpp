@@ -269,7 +269,8 @@ bool TickHold(int64_t now_us, int64_t program_ms) {
 
 }  // namespace
 
-bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, std::string* error) {
+bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, const std::string& topic,
+                std::string* error) {
   g_rec.file = std::fopen(path.c_str(), "w");
   if (!g_rec.file) {
     *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
@@ -278,6 +279,7 @@ bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, std::
   Write("# Lumaris " LUMARIS_VERSION ": a session recorded by lumaris --record\n");
   Write("# seed " + std::to_string(seed) + "\n");
   Write(std::string("# edition ") + (demo_edition ? "demo" : "complete") + "\n");
+  if (!topic.empty()) Write("# topic " + topic + "\n");
   Write("# Play it in the window with lumaris --play FILE, or headless with lumaris-replay FILE.\n");
   if (g_rec.failed) {
     *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
@@ -390,6 +392,7 @@ bool PlayLoad(const std::string& path, PlayHeader* header, std::string* error) {
   header->seed = script.seed;
   header->has_edition = script.has_edition;
   header->demo_edition = script.demo_edition;
+  header->start_topic = script.start_topic;
   AddActs(script);
   g_play.playing = true;
   return true;

@@ -13,7 +13,8 @@ union SDL_Event;
 
 // Opens FILE for the recording and writes its header (the version, the
 // seed and the edition). False, with one line in `error`, when it cannot be written.
-bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, std::string* error);
+bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, const std::string& topic,
+                std::string* error);
 // The front end put a keystroke's bytes into the keyboard buffer.
 void RecordKeys(const uint8_t* bytes, int count);
 // The front end queued a pointer event (the position it carries is the
@@ -34,6 +35,7 @@ struct PlayHeader {
   uint32_t seed = 0;
   bool has_edition = false;
   bool demo_edition = false;
+  std::string start_topic;  // empty: none named
 };
 bool PlayLoad(const std::string& path, PlayHeader* header, std::string* error);
 // The window's title now: the edition's, and whether a script plays.

@@ -412,7 +412,7 @@ bool ParseReplayArgs(const std::vector<std::string>& args, ReplayOptions* o, std
       if (!flag(&o->register_fail)) return false;
     } else if (name == "--topic") {
       if (!take()) return false;
-      if (value.empty()) return bad("a topic's id");
+      if (!TopicIdWord(value)) return bad("a topic's id (letters, digits, _, - and /)");
       o->start_topic = value;
     } else if (name == "--trace" || name == "--wav" || name == "--shot-at-end") {
       if (!take()) return false;
@@ -538,7 +538,8 @@ int ReplayMain(int argc, char** argv) {
   headless.demo_edition = options.has_edition ? options.demo_edition
                           : g_script.has_edition ? g_script.demo_edition
                                                  : false;
-  headless.start_topic = options.start_topic;
+  // --topic first; else the topic a recording started in.
+  headless.start_topic = !options.start_topic.empty() ? options.start_topic : g_script.start_topic;
   // --seed first; else the seed a recording names in its header; else the clock.
   headless.seed = options.has_seed  ? options.seed
                   : g_script.has_seed ? g_script.seed

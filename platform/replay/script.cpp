@@ -268,6 +268,17 @@ bool EditionComment(std::string_view line, bool* demo) {
   return true;
 }
 
+// A comment line "# topic ID": the topic a recording started in. Sets *id
+// (ids are words of letters, digits, "_" and "/"); false for any other comment.
+bool TopicComment(std::string_view line, std::string* id) {
+  std::vector<Word> words;
+  if (SplitWords(line, 4, &words) || words.size() != 3) return false;
+  if (words[0].quoted || words[0].text != "#" || words[1].quoted || words[1].text != "topic") return false;
+  if (words[2].quoted || !TopicIdWord(words[2].text)) return false;
+  *id = words[2].text;
+  return true;
+}
+
 // A first look at a line, for sizing: true for a well-formed `repeat N`
 // (`count` N) or `end` (`count` 0). Errors are for the parser proper.
 bool RepeatOrEnd(std::string_view line, std::vector<Word>* words, int32_t* count) {
@@ -414,6 +425,8 @@ Script ParseScript(std::string_view text, std::string_view name) {
       if (script.lines.empty() && !script.has_edition) {
         script.has_edition = EditionComment(line, &script.demo_edition);
       }
+      // And the topic it started in.
+      if (script.lines.empty() && script.start_topic.empty()) TopicComment(line, &script.start_topic);
       continue;
     }
     for (unsigned char ch : line) {
@@ -507,4 +520,14 @@ bool SplitOption(const std::string& arg, std::string* name, std::string* value) 
   *name = arg.substr(0, eq);
   *value = eq == std::string::npos ? std::string() : arg.substr(eq + 1);
   return eq != std::string::npos;
+}
+
+bool TopicIdWord(std::string_view id) {
+  if (id.empty() || id.size() > 200) return false;
+  for (char c : id) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '/' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
 }

@@ -49,6 +49,7 @@ struct Script {
   uint32_t seed = 0;
   bool has_edition = false;  // a `# edition demo|complete` comment came before it
   bool demo_edition = false;
+  std::string start_topic;   // a `# topic ID` comment before it, or empty
   std::string error;  // "NAME:LINE: what is wrong"; empty when the script is good
   std::unique_ptr<char[]> strings;  // every line's `arg`; a Script moves, never copies
 };
@@ -86,3 +87,7 @@ std::string KeyBytes(std::string_view word);
 // The other way round: the word of a `key` line for one keystroke's bytes
 // (one character, or 0 and a scan code); empty when no word gives them.
 std::string KeyWord(std::string_view bytes);
+
+// True for a topic id as the menu tree writes them: 1 to 200 letters,
+// digits, "_", "-" and "/" ("ray/basic/refraction").
+bool TopicIdWord(std::string_view id);

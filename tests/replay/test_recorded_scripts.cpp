@@ -108,6 +108,34 @@ TEST(EditionComment, TheRunnerRunsTheRecordingsEditionUnlessEditionIsGiven) {
   }
 }
 
+TEST(TopicComment, OnlyAnIdBeforeTheFirstCommandCountsAndTheRunnerStartsThere) {
+  const struct {
+    const char* text;
+    const char* topic;
+  } cases[] = {
+      {"# seed 3\n# topic ray/basic/refraction\nwait 1\n", "ray/basic/refraction"},
+      {"# topic template/apparent_depth\n# topic ray/x\n", "template/apparent_depth"},
+      {"wait 1\n# topic ray/basic/refraction\n", ""},  // after a command: a comment
+      {"# topic ray basic\n", ""},
+      {"# topic \"ray\"\n", ""},
+      {"# topic ray;x\n", ""},
+  };
+  for (const auto& c : cases) {
+    const Script s = ParseScript(c.text, "t");
+    EXPECT_TRUE(s.error.empty()) << c.text << s.error;
+    EXPECT_EQ(s.start_topic, c.topic) << c.text;
+  }
+  const std::string road = "wait 1500\ntext start.txt\n";
+  const ReplayResult recorded = RunReplay("", "# topic ray/basic/refraction\n" + road);
+  const ReplayResult option_wins = RunReplay("--topic ray/mirrors/concave_mirror", "# topic ray/basic/refraction\n" + road);
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  ASSERT_EQ(option_wins.status, 0) << option_wins.err;
+  EXPECT_EQ(ReadAll(recorded.dir / "start.txt").rfind("Snell's  Law\n", 0), 0u);
+  EXPECT_EQ(ReadAll(option_wins.dir / "start.txt").rfind("Concave Mirror Experiment\n", 0), 0u);
+  fs::remove_all(recorded.dir);
+  fs::remove_all(option_wins.dir);
+}
+
 TEST(KeyWord, EveryKeyWordRoundTripsAndOtherBytesHaveNone) {
   std::vector<std::string> words = {"Escape", "Enter", "Backspace", "Tab", "Space", "Up", "Down", "Left",
                                     "Right", "Home", "End", "PgUp", "PgDn", "Insert", "Delete", "Center"};

@@ -218,6 +218,13 @@ var Lumaris = (function () {
     return demoEdition ? 1 : 0;
   }
 
+  // ?topic=ID: start in one topic, as the replay runner's --topic ID; an id
+  // is letters, digits, "_", "-" and "/", anything else is ignored.
+  function topic() {
+    const given = new URLSearchParams(window.location.search).get('topic');
+    return given !== null && /^[A-Za-z0-9_\/-]{1,200}$/.test(given) ? given : '';
+  }
+
   // ?seed=N: the random generator's seed, as the replay runner's --seed.
   function seed() {
     const given = new URLSearchParams(window.location.search).get('seed');
@@ -241,7 +248,8 @@ var Lumaris = (function () {
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
   const api = {
-    paint, place, showScreen, cursor, sleep, wake, tone, seed, demo, textLine, screenText, copyText,
+    paint, place, showScreen, cursor, sleep, wake, tone, seed, demo, topic, textLine, screenText,
+    copyText,
     ended: end,
     tones: [],      // every tone change, in order (0: off)
     toneTimes: [],  // when each happens on the program's clock, in ms

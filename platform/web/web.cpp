@@ -25,6 +25,7 @@ EM_JS(void, lumaris_wake, (), { Lumaris.wake(); });
 EM_JS(void, lumaris_tone, (int hz, double at_ms), { Lumaris.tone(hz, at_ms); });
 EM_JS(double, lumaris_seed, (), { return Lumaris.seed(); });
 EM_JS(int, lumaris_demo_edition, (), { return Lumaris.demo(); });
+EM_JS(void, lumaris_start_topic, (char* out, int size), { stringToUTF8(Lumaris.topic(), out, size); });
 EM_JS(void, lumaris_text_line, (const char* text), { Lumaris.textLine(UTF8ToString(text)); });
 EM_JS(void, lumaris_ended, (int code), { Lumaris.ended(code); });
 EM_JS(void, lumaris_screen_text, (const char* title, const char* text, int whole), {
@@ -163,6 +164,9 @@ FrontEnd Make() {
   // A page sees a mouse, a touch screen or a pen as the same pointer.
   fe.pointer_present = true;
   fe.demo_edition = lumaris_demo_edition() != 0;
+  static char start_topic[256] = {};
+  lumaris_start_topic(start_topic, sizeof start_topic);
+  fe.start_topic = start_topic;
   fe.show_cursor = VideoShowCursor;
   // A page cannot move the system pointer: the driver's own position is
   // all that a warp changes.

@@ -175,6 +175,13 @@ async function main() {
     const demoMenu = await waitForTitle(demo, 'LUMARIS DEMO');
     check(demoMenu.lines.includes('4. ORDERING') && await demo.title() === 'LUMARIS DEMO',
       '?edition=demo shows the demo edition\'s main menu under its title', JSON.stringify(demoMenu.lines));
+
+    // ?topic=ID: the page starts in that topic.
+    const topic = await browser.newPage();
+    await topic.goto(`${server.url}?seed=${kSeed}&topic=ray/basic/refraction`);
+    await topic.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0, { timeout: 20000 });
+    const snellPage = await waitForTitle(topic, "Snell's  Law");
+    check(snellPage.lines.includes(kFirstLine), '?topic= starts in that topic', JSON.stringify(snellPage.lines));
   } finally {
     await browser.close();
     await server.close();

@@ -135,7 +135,11 @@ bool ChooseControl(const Experiment& e, ExperimentState& s, int c, int i) {
 std::string ReadoutLine(const Readout& r, const double* values) {
   if (r.sentence) return r.sentence(values);
   std::string line = std::string(r.name) + " = " + FixedField(r.value ? r.value(values) : 0, 0, r.decimals);
-  if (r.unit && *r.unit) line += std::string(" ") + r.unit;
+  // A degree sign or a per cent stands right after its number; other units a blank apart.
+  if (r.unit && *r.unit) {
+    const bool close = r.unit[0] == '\xF8' || r.unit[0] == '%';
+    line += (close ? "" : " ") + std::string(r.unit);
+  }
   return line;
 }
 

@@ -52,7 +52,7 @@ struct Control {
 // A line of the readout panel: "name = value unit" (markup), or a sentence.
 struct Readout {
   const char* name;
-  const char* unit;  // "" for none
+  const char* unit;  // "" for none; a degree sign ("\xF8") or "%" stands right after the number
   int decimals;
   double (*value)(const double* values) = nullptr;
   std::string (*sentence)(const double* values) = nullptr;  // in place of the above

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menus/tree.h"
+#include "platform/replay/headless.h"
 #include "shell/main_menu.h"
 #include "tests/replay/replay_run.h"
 
@@ -188,6 +189,10 @@ void ExpectVisits(const Walk& w, const replay_test::ReplayResult& r) {
 
 TEST(ScreenTextWalk, EveryScreenReadsItsTitleAndFirstLineAndReadoutsFollowTheirValues) {
   Walk w;
+  // The tree as the demo edition resolves it.
+  HeadlessOptions demo;
+  demo.demo_edition = true;
+  HeadlessStart(demo);
   const int placeholders = WalkMenus(w, "LUMARIS DEMO", kNotice);
   WalkTopics(w);
   const auto r = RunReplay("--edition demo --seed 1 --max-seconds 240", w.Script());
@@ -208,6 +213,7 @@ TEST(ScreenTextWalk, EveryScreenReadsItsTitleAndFirstLineAndReadoutsFollowTheirV
 
 TEST(ScreenTextWalk, TheCompleteEditionReadsItsMenusPlaceholdersAndAboutPage) {
   Walk w;
+  HeadlessStart();  // the tree as the complete edition resolves it
   const int placeholders = WalkMenus(w, "LUMARIS", "COMING  SOON");
   w.Read({{"4"}, 800, "About  Lumaris", "Lumaris " LUMARIS_VERSION ", an interactive optics tutorial for students."});
   w.Keys({"Space"}, 800);

@@ -45,12 +45,14 @@ std::string Fixed(double v, int decimals) { return FixedField(v, 0, decimals); }
 
 // ---- the instrument ----
 
-// Where the instrument is drawn: the prism's apex, its side, and how far
-// below the apex the light crosses it.
+// Where the instrument is drawn: the prism's apex, its side, how far below
+// the apex the light crosses it, and whether the glass's name is written
+// on the prism (the experiment has it in a readout beside).
 struct InstrumentView {
   int apex_x, apex_y;
   int side;
   int depth;
+  bool name_glass;
 };
 
 // How many times wider than life the colours are fanned out in the drawing.
@@ -162,7 +164,7 @@ void DrawInstrument(const InstrumentView& v, int glass_index, int lamp_index) {
   line(v.apex_x - v.side / 2, v.apex_y + height, v.apex_x + v.side / 2, v.apex_y + height);
   line(v.apex_x + v.side / 2, v.apex_y + height, v.apex_x, v.apex_y);
   setcolor(15);
-  SmallCentred(v.apex_x, v.apex_y + height - 12, kGlassLabels[glass_index]);
+  if (v.name_glass) SmallCentred(v.apex_x, v.apex_y + height - 12, kGlassLabels[glass_index]);
 
   // Up to the prism: the lamp's light through the slit and the collimator.
   DrawLens(p.collimator, -tilt, 20, 5);
@@ -418,7 +420,7 @@ const PageLine kInstrumentText[] = {
     {"A photon's energy is  E = 1240 / \\l  (E in eV, \\l in nm).", Advance::kLine},
 };
 
-constexpr InstrumentView kPageInstrument = {205, 270, 100, 56};
+constexpr InstrumentView kPageInstrument = {205, 270, 100, 56, true};
 
 void InstrumentPage() {
   PageTitle(kHeading);
@@ -463,7 +465,7 @@ const PageLine kExperimentText[] = {
     {"The rays are fanned 6 times wider; the strip is to scale."},
 };
 
-constexpr InstrumentView kBenchInstrument = {200, 104, 110, 62};
+constexpr InstrumentView kBenchInstrument = {200, 104, 110, 62, false};
 
 // The cursor's place on the strip needs the glass in use: the values the
 // experiment shows, which hold it while the cursor is dragged.

@@ -231,6 +231,7 @@ constexpr int kMoonDistance = 200;
 // eye on the left, through the eyepiece on the right (solid from the
 // eyepiece, dashed back to the Moon as it looks).
 void DrawMoonAngles() {
+  setlinestyle(SOLID_LINE, 0, 1);
   const double pi = telescopes::kPi;
   const int y = 362;
   const double seen =
@@ -316,6 +317,7 @@ double RayHeight(int i) { return (i - (kGraspRays - 1) / 2.0) * kRaySpacing; }
 // left only the one that meets the pupil gets into the eye (the rest pass
 // it by), on the right the mirror brings every one of them to its focus.
 void DrawLightGrasp() {
+  setlinestyle(SOLID_LINE, 0, 1);
   const int y = kGraspAxis;
   // The eye, to scale.
   const int eye_r = Px(kEyeMm * kGraspScale / 2);
@@ -437,6 +439,7 @@ void DrawTwoStars(int left, int top, int size, double diameter) {
 // Two stars' light, a small angle apart, falling on a concave mirror and
 // coming to two foci side by side (circled).
 void DrawTwoFoci() {
+  setlinestyle(SOLID_LINE, 0, 1);
   const int y = 330;
   const double vertex = 238, f = 150, tilt = 8 * telescopes::kPi / 180;
   const Vec focus{vertex - f, static_cast<double>(y)};

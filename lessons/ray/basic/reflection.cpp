@@ -406,7 +406,7 @@ int LampPlace(double lamp) { return Along(kHitX, kHitY, -lamp, kLampReach).x; }
 int TiltPlace(double tilt) { return Along(kHitX, kHitY, 90 - tilt, kMirrorHalf).y; }
 
 const Control kControls[] = {
-    {.name = "angle of incidence",
+    {.name = "lamp angle: the angle of incidence while the mirror lies level",
      .up_keys = "B",
      .down_keys = "S",
      .up_label = "B  Lamp Lower",

@@ -133,7 +133,7 @@ void ClearAngleLabel(int x, int y, double from, double to, int r, const char* te
   LabelAt(Along(x, y, middle, r + 20), text);
 }
 
-std::string Degrees1(double v) { return FixedField(v, 0, 1) + " \xF8"; }
+std::string Degrees1(double v) { return FixedField(v, 0, 1) + "\xF8"; }
 
 // ---- page 1: the law of reflection ----
 

@@ -62,8 +62,8 @@ void LabelAt(Vec at, const char* text) {
 
 // ---- the prism and its ray ----
 
-// Which angles a drawing names: none, the apex angle A, or all five.
-enum class Names { kNone, kApex, kAll };
+// Which angles a drawing names: none, the deviation, or all of them.
+enum class Names { kNone, kDeviation, kAll };
 
 // Where a prism is drawn: its apex, the length of its two faces, the box
 // its rays stay in, and which angles it names.
@@ -162,7 +162,7 @@ void DrawPrismRay(const PrismView& v, double i, double n, double apex_angle) {
   if (p.leaves) {
     out_dir = Heading(h - p.e);
     leaves = true;
-    Line(hit, hit + RunInBox(hit, out_dir, v.box) * out_dir);
+    Line(hit, hit + std::min(200.0, RunInBox(hit, out_dir, v.box)) * out_dir);
   } else {
     // Reflected inside: on to another face, and out there if it can.
     const Vec from[3] = {c.apex, c.foot1, c.apex};
@@ -215,18 +215,16 @@ void DrawPrismRay(const PrismView& v, double i, double n, double apex_angle) {
     arc(Px(corner.x), Px(corner.y), from, to, Px(radius));
     arc(Px(corner.x), Px(corner.y), from, to, Px(radius) + 1);
     // The name in the middle of the arc when there is room, else beside it.
-    const bool room = p.deviation >= 12;
+    const bool room = p.deviation >= 16;
     const double mid = room ? (i - h + h - p.e) / 2 : h - p.e - 9;
     const double at = room ? radius + 14 : radius;
-    LabelAt(corner + at * Heading(mid), "\xEB");
+    if (v.names != Names::kNone) LabelAt(corner + at * Heading(mid), "\xEB");
   }
 
   setcolor(TextColor);
-  if (v.names != Names::kNone) {
+  if (v.names == Names::kAll) {
     // Far enough down for the letter to clear both faces.
     LabelAt(c.apex + Vec{0, std::max(34.0, 12 / std::tan(h * deviation::kPi / 180) + 12)}, "A");
-  }
-  if (v.names == Names::kAll) {
     LabelAt(enter + 34 * Heading(180 - h + i / 2), "i");
     if (leaves) LabelAt(hit + 34 * Heading(h - p.e / 2), "e");
     // The inside angles are narrow: their names stand past the ends of
@@ -367,8 +365,8 @@ const PageLine kTrappedText[] = {
 void TrappedPage() {
   PageTitle(kHeading);
   PageText(kTrappedText);
-  const PrismView trapped = {{170, 254}, 150, {240, 8, 420, 318}, Names::kNone, 0.5};
-  const PrismView leaving = {{480, 254}, 150, {240, 322, 420, 631}, Names::kNone, 0.5};
+  const PrismView trapped = {{170, 254}, 150, {240, 8, 410, 318}, Names::kDeviation, 0.5};
+  const PrismView leaving = {{480, 254}, 150, {240, 322, 410, 631}, Names::kDeviation, 0.5};
   DrawPrismRay(trapped, 20, 1.5, 60);
   DrawPrismRay(leaving, 35, 1.5, 60);
   setcolor(TextColor);
@@ -384,8 +382,11 @@ void TrappedPage() {
 
 // ---- the experiment ----
 
+// The scene names nothing, so that the screen's text beside it reads as the
+// readouts alone; the arc is named here.
 const PageLine kExperimentText[] = {
-    {"Find the least \xEB.  A negative e leaves on the apex side."},
+    {"Find the smallest \xEB (the arc).  A negative e means the"},
+    {"ray leaves on the apex side of the normal."},
 };
 
 // The values: the angle of incidence, the index, the apex angle.
@@ -476,10 +477,10 @@ const Readout kReadouts[] = {
     {.name = "status", .unit = "", .decimals = 0, .sentence = Status},
 };
 
-constexpr HitBox kScene = {60, 0, 436, 404};
+constexpr HitBox kScene = {76, 0, 436, 404};
 
 void DrawScene(const double* v) {
-  const PrismView view = {{185, 146}, 250, {kScene.Top, kScene.Left, kScene.Bottom, kScene.Right}, Names::kApex, 0.5};
+  const PrismView view = {{185, 146}, 250, {kScene.Top, kScene.Left, kScene.Bottom, kScene.Right}, Names::kNone, 0.5};
   DrawPrismRay(view, v[kI], v[kN], v[kApex]);
 }
 
@@ -495,7 +496,7 @@ const Experiment kExperiment = {
     .id = "ray/prisms/deviation",
     .title = kHeading,
     .text = kExperimentText,
-    .text_count = 1,
+    .text_count = 2,
     .controls = kControls,
     .control_count = 3,
     .readouts = kReadouts,
@@ -504,7 +505,7 @@ const Experiment kExperiment = {
     .describe = Describe,
     .scene = kScene,
     .readout_x = 420,
-    .readout_y = 72,
+    .readout_y = 84,
     .readout_width = 216,
     .readout_step = 26,
 };
@@ -521,7 +522,7 @@ const QuizSpec kQuiz = {
     "of 40\xF8.  What is the index of refraction of its glass?",
     {"1.53", "1.14", "1.67", "1.88", "2.06"},
     1,
-    "n = sin((60\xF8 + 40\xF8)/2) / sin(60\xF8/2) = sin 50\xF8 / sin 30\xF8 = 1.53",
+    "n = sin((60\xF8 + 40\xF8)/2) / sin 30\xF8 = 0.766 / 0.5 = 1.53",
 };
 
 void QuizQuestion() { QuizPage(kQuiz); }

@@ -1,7 +1,7 @@
 // Reflecting prisms: total internal reflection at 45 degrees in a
 // right-angle prism, the Porro prism of binoculars and the prism that leaks
 // under water, the Dove prism that turns an image and the silvered
-// pentaprism, and a quiz.
+// pentaprism, an experiment with the four prisms, and a quiz.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +10,7 @@
 #include "lessons/ray/prisms/reflecting_prisms_model.h"
 #include "menus/tree.h"
 #include "platform/graphics.h"
+#include "toolkit/experiment.h"
 #include "toolkit/format.h"
 #include "toolkit/globals.h"
 #include "toolkit/pages.h"
@@ -88,12 +89,25 @@ void ArrowMark(Vec at, Vec d) {
   Line(at, at - 9 * u - 5 * side);
 }
 
+// How far a ray from `from` (inside the box) runs along `d` before it leaves the box.
+double RunInBox(Vec from, Vec d, const HitBox& box) {
+  double t = 1e9;
+  if (d.x > 1e-9) t = std::min(t, (box.Right - from.x) / d.x);
+  if (d.x < -1e-9) t = std::min(t, (box.Left - from.x) / d.x);
+  if (d.y > 1e-9) t = std::min(t, (box.Bottom - from.y) / d.y);
+  if (d.y < -1e-9) t = std::min(t, (box.Top - from.y) / d.y);
+  return std::max(0.0, t);
+}
+
 // The ray from `from` along `d` through the prism, in `colour`: solid while
 // all its light goes on, dashed after a face let some out; the light that
 // leaves at a leak is drawn `leak_length` long and the light that leaves
-// at the end `out_length` long.
+// at the end `out_length` long, both stopping at the edge of `box` if given.
 std::vector<Hit> DrawRay(const Prism& p, Vec from, Vec d, double n, double outside, int colour,
-                         double out_length, double leak_length) {
+                         double out_length, double leak_length, const HitBox* box = nullptr) {
+  const auto clipped = [box](Vec at, Vec dir, double length) {
+    return box ? std::min(length, RunInBox(at, dir, *box)) : length;
+  };
   const std::vector<Hit> hits = TraceRay(p, from, d, n, outside);
   setcolor(colour);
   setlinestyle(SOLID_LINE, 0, 2);
@@ -109,15 +123,16 @@ std::vector<Hit> DrawRay(const Prism& p, Vec from, Vec d, double n, double outsi
     Line(hits[k - 1].at, hits[k].at);
     if (hits[k].event == Event::kLeak) {
       setlinestyle(SOLID_LINE, 0, 2);
-      Line(hits[k].at, hits[k].at + leak_length * hits[k].leaving);
+      Line(hits[k].at, hits[k].at + clipped(hits[k].at, hits[k].leaving, leak_length) * hits[k].leaving);
       weakened = true;
     }
   }
   const Hit& last = hits.back();
   if (last.event == Event::kOut) {
     setlinestyle(weakened ? DASHED_LINE : SOLID_LINE, 0, weakened ? 1 : 2);
-    Line(last.at, last.at + out_length * last.leaving);
-    ArrowMark(last.at + 0.6 * out_length * last.leaving, last.leaving);
+    const double length = clipped(last.at, last.leaving, out_length);
+    Line(last.at, last.at + length * last.leaving);
+    if (length > 20) ArrowMark(last.at + 0.6 * length * last.leaving, last.leaving);
   }
   setlinestyle(SOLID_LINE, 0, 1);
   return hits;
@@ -309,6 +324,182 @@ void DovePage() {
                   "90 degrees by two silvered faces.");
 }
 
+// ---- the experiment ----
+
+const PageLine kExperimentText[] = {
+    {"Pick a prism (1 to 4), tilt the ray, change the glass:"},
+    {"where does it stop reflecting totally?"},
+};
+
+// The values: which prism (1 to 4), the ray's tilt, the index in hundredths.
+enum { kWhich, kTilt, kHundredths };
+
+const Control kControls[] = {
+    {.name = "prism",
+     .up_keys = "N",
+     .down_keys = "",
+     .up_label = "N  Prism",
+     .down_label = nullptr,
+     .min = 1,
+     .max = 4,
+     .start = 1,
+     .up = {.offset = 1},
+     .down = {},
+     .wrap = true,
+     .choice_keys = "1234"},
+    {.name = "tilt of the ray",
+     .up_keys = ">.M",
+     .down_keys = "<,K",
+     .up_label = ">  Tilt +",
+     .down_label = "<  Tilt -",
+     .min = -10,
+     .max = 10,
+     .start = 0,
+     .up = {.offset = 1},
+     .down = {.offset = -1}},
+    // Whole hundredths, so that every index on the way is exact.
+    {.name = "index of refraction",
+     .up_keys = "+=",
+     .down_keys = "-_",
+     .up_label = "+  n +",
+     .down_label = "-  n -",
+     .min = 133,
+     .max = 190,
+     .start = 152,
+     .up = {.offset = 1, .whole = true},
+     .down = {.offset = -1, .whole = true}},
+};
+
+constexpr HitBox kScene = {76, 0, 436, 404};
+
+// One prism of the bench: its shape, where the ray goes in and which way
+// it goes with no tilt, and how it is named.
+struct Bench {
+  Prism prism;
+  Vec entry;
+  double heading;  // degrees, anticlockwise from the right
+  double lead;     // the length of ray drawn before the prism
+  const char* name;  // for the readout
+  const char* noun;  // for the description
+};
+
+Bench BenchOf(double which) {
+  switch (static_cast<int>(which)) {
+    case 2:
+      return {reflecting_prisms::PorroPrism({200, 330}, 280), {130, 330}, 90, 100, "2: Porro, 180\xF8", "A Porro prism"};
+    case 3:
+      return {reflecting_prisms::DovePrism({24, 300}, 4.214 * 70, 70), {59, 265}, 0, 52, "3: Dove prism", "A Dove prism"};
+    case 4:
+      return {reflecting_prisms::Pentaprism({110, 390}, 150), {110, 315}, 0, 100, "4: pentaprism, 90\xF8", "A pentaprism"};
+    default:
+      return {reflecting_prisms::RightAnglePrism({130, 370}, 200), {130, 270}, 0, 120, "1: right-angle, 90\xF8", "A right-angle prism"};
+  }
+}
+
+double IndexOf(const double* v) { return v[kHundredths] / 100; }
+
+Vec RayHeading(const Bench& b, const double* v) { return Heading(b.heading + v[kTilt]); }
+
+// The faces where the light is reflected, in order.
+std::vector<Hit> Reflections(const double* v) {
+  const Bench b = BenchOf(v[kWhich]);
+  const Vec d = RayHeading(b, v);
+  std::vector<Hit> out;
+  for (const Hit& h : TraceRay(b.prism, b.entry - b.lead * d, d, IndexOf(v))) {
+    if (h.event == Event::kTotal || h.event == Event::kLeak || h.event == Event::kSilvered) out.push_back(h);
+  }
+  return out;
+}
+
+std::string Degrees(double value) { return FixedField(value, 0, 1) + " \xF8"; }
+
+std::string WhichLine(const double* v) { return BenchOf(v[kWhich]).name; }
+double Tilt(const double* v) { return v[kTilt]; }
+double Index(const double* v) { return IndexOf(v); }
+double Critical(const double* v) { return reflecting_prisms::CriticalAngle(IndexOf(v)); }
+
+std::string FaceAngle(const double* v, size_t k) {
+  const auto hits = Reflections(v);
+  const std::string name = "\xE9|" + std::to_string(k + 1);
+  return k < hits.size() ? name + " = " + Degrees(hits[k].angle) : "";
+}
+
+std::string FaceWhat(const double* v, size_t k) {
+  const auto hits = Reflections(v);
+  if (k >= hits.size()) return "";
+  const std::string face = "face " + std::to_string(k + 1) + ": ";
+  switch (hits[k].event) {
+    case Event::kLeak: return face + "leaks";
+    case Event::kSilvered: return face + "silvered";
+    default: return face + "total";
+  }
+}
+
+std::string FirstAngle(const double* v) { return FaceAngle(v, 0); }
+std::string FirstWhat(const double* v) { return FaceWhat(v, 0); }
+std::string SecondAngle(const double* v) { return FaceAngle(v, 1); }
+std::string SecondWhat(const double* v) { return FaceWhat(v, 1); }
+
+const Readout kReadouts[] = {
+    {.name = "prism", .unit = "", .decimals = 0, .sentence = WhichLine},
+    {"tilt", "\xF8", 1, Tilt},
+    {"n", "", 2, Index},
+    {"\xE9|c", "\xF8", 1, Critical},
+    {.name = "face 1", .unit = "", .decimals = 0, .sentence = FirstAngle},
+    {.name = "face 1 is", .unit = "", .decimals = 0, .sentence = FirstWhat},
+    {.name = "face 2", .unit = "", .decimals = 0, .sentence = SecondAngle},
+    {.name = "face 2 is", .unit = "", .decimals = 0, .sentence = SecondWhat},
+};
+
+void DrawScene(const double* v) {
+  const Bench b = BenchOf(v[kWhich]);
+  DrawPrism(b.prism);
+  const Vec d = RayHeading(b, v);
+  const auto hits = DrawRay(b.prism, b.entry - b.lead * d, d, IndexOf(v), reflecting_prisms::kAir, kRayColour,
+                            110, 60, &kScene);
+  for (const Hit& h : hits) {
+    if (h.event == Event::kTotal || h.event == Event::kLeak || h.event == Event::kSilvered) {
+      DrawNormal(b.prism, h.face, h.at, 34);
+    }
+  }
+}
+
+std::string Describe(const double* v) {
+  const Bench b = BenchOf(v[kWhich]);
+  std::string s = std::string(b.noun) + " of index " + FixedField(IndexOf(v), 0, 2) + ", the ray tilted " +
+                  FixedField(v[kTilt], 0, 0) + " degrees";
+  const auto hits = Reflections(v);
+  for (size_t k = 0; k < hits.size() && k < 2; ++k) {
+    s += std::string(k == 0 ? ": " : "; ") + "face " + std::to_string(k + 1) + " at " +
+         FixedField(hits[k].angle, 0, 1) + " degrees, " +
+         (hits[k].event == Event::kLeak ? "leaks" : hits[k].event == Event::kSilvered ? "silvered" : "total");
+  }
+  return s + ".";
+}
+
+const Experiment kExperiment = {
+    .id = "ray/prisms/reflecting_prisms",
+    .title = kHeading,
+    .text = kExperimentText,
+    .text_count = 2,
+    .controls = kControls,
+    .control_count = 3,
+    .readouts = kReadouts,
+    .readout_count = 8,
+    .draw = DrawScene,
+    .describe = Describe,
+    .scene = kScene,
+    .readout_x = 410,
+    .readout_y = 84,
+    .readout_width = 226,
+    .readout_step = 28,
+};
+
+void ExperimentPage() {
+  RunExperiment(kExperiment);
+  CmdKey = CmdAhead;
+}
+
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -325,6 +516,7 @@ const Page kPages[] = {
     {TotalPage},
     {PorroPage},
     {DovePage},
+    {ExperimentPage, PageEnd::kOwn},
     {QuizQuestion, PageEnd::kOwn},
 };
 
@@ -332,7 +524,8 @@ void ReflectingPrismsTopic() { RunPages(kPages); }
 
 [[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/prisms/reflecting_prisms",
                                                          .run = ReflectingPrismsTopic,
-                                                         .experiment = false,
+                                                         .experiment = true,
                                                          .demo = false});
+[[maybe_unused]] const bool kExperimentRegistered = RegisterExperiment(kExperiment);
 
 }  // namespace

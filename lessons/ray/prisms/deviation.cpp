@@ -433,7 +433,7 @@ double Apex(const double* v) { return v[kApex]; }
 double R1(const double* v) { return PathOf(v).r1; }
 double R2(const double* v) { return PathOf(v).r2; }
 
-std::string Degrees(double value) { return FixedField(value, 0, 1) + " \xF8"; }
+std::string Degrees(double value) { return FixedField(value, 0, 1) + "\xF8"; }
 
 std::string AngleOut(const double* v) {
   const Path p = PathOf(v);

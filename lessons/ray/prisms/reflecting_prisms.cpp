@@ -411,7 +411,7 @@ std::vector<Hit> Reflections(const double* v) {
   return out;
 }
 
-std::string Degrees(double value) { return FixedField(value, 0, 1) + " \xF8"; }
+std::string Degrees(double value) { return FixedField(value, 0, 1) + "\xF8"; }
 
 std::string WhichLine(const double* v) { return BenchOf(v[kWhich]).name; }
 double Tilt(const double* v) { return v[kTilt]; }

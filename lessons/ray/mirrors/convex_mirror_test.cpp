@@ -1,11 +1,14 @@
 // The convex mirror's physics against values worked out apart from the code
 // (by hand and with exact fractions: the pages' example, the quiz, the
-// experiment's start and both of its far corners).
+// experiment's start and both of its far corners), and the experiment's
+// controls and readouts as the student meets them.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
+#include <vector>
 
 #include "lessons/ray/mirrors/convex_mirror_model.h"
+#include "toolkit/experiment.h"
 
 namespace {
 
@@ -82,6 +85,102 @@ TEST(ConvexMirrorModel, SagOfTheSurface) {
     double radius, height, sag;
   } cases[] = {{20, 7, 1.2650060048048068}, {40, 7, 0.6172626649695658}, {80, 10, 0.6274606680622838}, {60, 0, 0}};
   for (const auto& c : cases) EXPECT_NEAR(Sag(c.radius, c.height), c.sag, 1e-12) << c.radius << " " << c.height;
+}
+
+// ---- the experiment as registered ----
+
+const Experiment& ConvexExperiment() {
+  for (const Experiment* e : Experiments()) {
+    if (std::string(e->id) == "ray/mirrors/convex_mirror") return *e;
+  }
+  ADD_FAILURE() << "the convex mirror experiment is not registered";
+  return *Experiments().front();
+}
+
+std::vector<std::string> Lines(const Experiment& e, double distance, double radius) {
+  ExperimentState s;
+  s.values[0] = distance;
+  s.values[1] = radius;
+  std::vector<std::string> lines;
+  for (int i = 0; i < e.readout_count; ++i) lines.push_back(ReadoutLine(e.readouts[i], s.values));
+  return lines;
+}
+
+TEST(ConvexMirrorExperiment, StartsAt45CmBeforeAMirrorOfFocalLengthMinus20) {
+  const Experiment& e = ConvexExperiment();
+  const ExperimentState s = StartState(e);
+  EXPECT_EQ(s.values[0], 180);  // pixels: 45 cm
+  EXPECT_EQ(s.values[1], 160);  // pixels: R 40 cm
+  const std::vector<std::string> want = {"f = -20.0 cm", "R = 40.0 cm",  "d|o = 45.0 cm",
+                                         "d|i = -13.8 cm", "h|i = 2.2 cm", "M = 0.31",
+                                         "d|i < 0 and 0 < M < 1, so the image is",
+                                         "virtual, upright, reduced"};
+  EXPECT_EQ(Lines(e, s.values[0], s.values[1]), want);
+}
+
+TEST(ConvexMirrorExperiment, ReadoutsAtTheCornersAndAtThePagesExample) {
+  const Experiment& e = ConvexExperiment();
+  const struct {
+    double distance, radius;
+    std::vector<std::string> first_six;
+  } cases[] = {
+      {20, 320, {"f = -40.0 cm", "R = 80.0 cm", "d|o = 5.0 cm", "d|i = -4.4 cm", "h|i = 6.2 cm", "M = 0.89"}},
+      {390, 80, {"f = -10.0 cm", "R = 20.0 cm", "d|o = 97.5 cm", "d|i = -9.1 cm", "h|i = 0.7 cm", "M = 0.09"}},
+      {120, 160, {"f = -20.0 cm", "R = 40.0 cm", "d|o = 30.0 cm", "d|i = -12.0 cm", "h|i = 2.8 cm", "M = 0.40"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = Lines(e, c.distance, c.radius);
+    EXPECT_EQ(lines.back(), "virtual, upright, reduced") << c.distance << " " << c.radius;
+    lines.resize(6);
+    EXPECT_EQ(lines, c.first_six) << c.distance << " " << c.radius;
+  }
+}
+
+TEST(ConvexMirrorExperiment, StepsOfTheTwoControls) {
+  const Experiment& e = ConvexExperiment();
+  // Command 0 farther, 1 nearer, 2 a larger radius, 3 a smaller one; the
+  // values after each press from the start, worked out by hand. The radius
+  // steps stop at their ends on the last press.
+  const struct {
+    int command;
+    std::vector<double> values;
+  } cases[] = {
+      {0, {189, 198, 208, 218, 229}},
+      {1, {170, 161, 152, 143, 135}},
+      {2, {176, 194, 213, 234, 257, 283, 311, 320}},
+      {3, {145, 132, 120, 109, 99, 90, 82, 80}},
+  };
+  for (const auto& c : cases) {
+    ExperimentState s = StartState(e);
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      bool stopped = false;
+      StepControl(e, s, c.command, &stopped);
+      EXPECT_EQ(s.values[c.command / 2], c.values[i]) << "command " << c.command << " press " << i + 1;
+      EXPECT_EQ(stopped, c.command >= 2 && i + 1 == c.values.size())
+          << "command " << c.command << " press " << i + 1;
+    }
+  }
+}
+
+TEST(ConvexMirrorExperiment, BothEndsOfBothRangesAreReached) {
+  const Experiment& e = ConvexExperiment();
+  const struct {
+    int command, presses;
+    double end;
+  } cases[] = {{0, 16, 390}, {1, 33, 20}, {2, 8, 320}, {3, 8, 80}};
+  for (const auto& c : cases) {
+    ExperimentState s = StartState(e);
+    bool stopped = false;
+    int presses = 0;
+    while (!stopped && presses < 100) {
+      StepControl(e, s, c.command, &stopped);
+      ++presses;
+    }
+    // The press that would go past the end stops there (nearer lands on 20
+    // exactly at the 32nd press, and the 33rd stops).
+    EXPECT_EQ(presses, c.presses) << "command " << c.command;
+    EXPECT_EQ(s.values[c.command / 2], c.end) << "command " << c.command;
+  }
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ std::vector<const Experiment*>& Registry() {
 
 double ApplyStep(const StepRule& rule, double value) {
   const double v = value * rule.factor + rule.offset;
+  if (rule.grid > 0) return std::round(v / rule.grid) * rule.grid;
   return rule.whole ? std::round(v) : v;
 }
 

@@ -17,11 +17,14 @@
 #include "toolkit/input.h"
 #include "toolkit/pages.h"
 
-// One step of a value: v * factor + offset, rounded to a whole number when `whole`.
+// One step of a value: v * factor + offset, rounded to a whole number when
+// `whole`, or to the nearest multiple of `grid` when that is set (0.01 for
+// hundredths), so that decimal steps land on the same values by any road.
 struct StepRule {
   double factor = 1;
   double offset = 0;
   bool whole = false;
+  double grid = 0;
 };
 
 double ApplyStep(const StepRule& rule, double value);

@@ -1,12 +1,21 @@
 // The ray diagram physics against values worked out by hand: the mirror
 // equation for the pages' examples and the five concave cases, and the
 // principal rays drawn by their rules from the tip, which must all pass
-// through the image's tip the equation gives.
+// through the image's tip the equation gives. Then the step-through as it
+// draws: inside its scene, ray by ray, crossing where the image is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "lessons/ray/mirrors/ray_diagrams_model.h"
+#include "platform/frontend.h"
+#include "platform/graphics.h"
+#include "shell/shell.h"
+#include "toolkit/experiment.h"
+#include "toolkit/globals.h"
+#include "toolkit/input.h"
 
 namespace {
 
@@ -165,3 +174,149 @@ TEST(RayDiagramsModel, WithTheObjectAtFTheReflectedRaysLeaveParallel) {
 }
 
 }  // namespace
+
+// ---- the step-through as drawn ----
+
+namespace screen {
+
+// The step-through, found among the registered experiments.
+const Experiment& StepThrough() {
+  for (const Experiment* e : Experiments()) {
+    if (std::string(e->id) == "ray/mirrors/ray_diagrams") return *e;
+  }
+  ADD_FAILURE() << "the step-through is not registered";
+  static const Experiment none{};
+  return none;
+}
+
+// A display as start-up leaves it, on a front end with no pointer.
+class StepThroughScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FrontEnd fe;
+    fe.pointer_present = false;
+    UseFrontEnd(&fe);
+    InitDisplay();
+  }
+  // Draws the scene for `rays` shown of case `n` (1 to 6) on a clear screen.
+  static void Draw(int rays, int n) {
+    setfillstyle(SOLID_FILL, BackColor);
+    bar(0, 0, MaxX, MaxY);
+    const double values[kMaxControls] = {static_cast<double>(rays), static_cast<double>(n)};
+    StepThrough().draw(values);
+  }
+  static int Count(int colour, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x) count += getpixel(x, y) == colour;
+    return count;
+  }
+};
+
+// The rays' colours, by the step that draws them in each case: red for the
+// parallel ray, blue through F, green through C, brown to the vertex.
+constexpr int kRayColours[6][3] = {{4, 1, 2}, {4, 1, 6}, {4, 1, 2}, {4, 6, 2}, {4, 1, 2}, {4, 1, 2}};
+constexpr int kImageColour = 5;
+// Where the rays are drawn: above the notes, beside the readouts.
+constexpr int kRaysTop = 96, kRaysBottom = 360, kRaysRight = 462;
+
+TEST_F(StepThroughScreen, DrawsNothingOutsideItsScene) {
+  const HitBox scene = StepThrough().scene;
+  for (int n = 1; n <= 6; ++n) {
+    for (int rays = 0; rays <= 4; ++rays) {
+      Draw(rays, n);
+      int outside = 0;
+      for (int y = 0; y <= MaxY; ++y)
+        for (int x = 0; x <= MaxX; ++x)
+          if (!InBox(x, y, scene)) outside += getpixel(x, y) != BackColor;
+      EXPECT_EQ(outside, 0) << "case " << n << ", " << rays << " rays";
+    }
+  }
+}
+
+TEST_F(StepThroughScreen, EachStepAddsItsRayInItsOwnColour) {
+  for (int n = 1; n <= 6; ++n) {
+    for (int step = 1; step <= 3; ++step) {
+      SCOPED_TRACE(testing::Message() << "case " << n << ", step " << step);
+      const int colour = kRayColours[n - 1][step - 1];
+      Draw(step - 1, n);
+      const int before = Count(colour, 0, kRaysTop, kRaysRight, kRaysBottom);
+      Draw(step, n);
+      const int after = Count(colour, 0, kRaysTop, kRaysRight, kRaysBottom);
+      // A ray runs at least from the object to the mirror and some way back.
+      EXPECT_GT(after - before, 150);
+    }
+  }
+}
+
+// The image's tip on the screen, from the mirror equation: the mirror's
+// vertex at (280, 264), 4 pixels a centimetre, the object 9 cm tall.
+// Case 1: di 30, hi -4.5; case 2: 40, -9; case 3: 60, -18.
+TEST_F(StepThroughScreen, TheThreeRaysCrossAtTheRealImagesTip) {
+  const struct {
+    int n, x, y;
+  } cases[] = {{1, 160, 282}, {2, 120, 300}, {3, 40, 336}};
+  for (const auto& c : cases) {
+    Draw(3, c.n);
+    for (int step = 1; step <= 3; ++step) {
+      const int colour = kRayColours[c.n - 1][step - 1];
+      EXPECT_GT(Count(colour, c.x - 3, c.y - 3, c.x + 3, c.y + 3), 0) << "case " << c.n << ", ray " << step;
+    }
+  }
+}
+
+// Virtual images: case 5 di -20, hi +18 -> (360, 192); case 6 (convex,
+// object 16 cm tall) di -12, hi +6.4 -> (328, 238); the image arrow stands
+// from the axis up to there. Case 4 has none.
+TEST_F(StepThroughScreen, TheLastStepDrawsTheImageWhereTheEquationPutsIt) {
+  const struct {
+    int n, x, tip_y;
+  } cases[] = {{1, 160, 282}, {2, 120, 300}, {3, 40, 336}, {5, 360, 192}, {6, 328, 238}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.n);
+    Draw(3, c.n);
+    EXPECT_EQ(Count(kImageColour, 0, kRaysTop, kRaysRight, kRaysBottom), 0);
+    Draw(4, c.n);
+    const int top = std::min(c.tip_y, 264), bottom = std::max(c.tip_y, 264);
+    // Its shaft: along the whole of it, within a pixel of its line (a dashed one half covered).
+    const int shaft = Count(kImageColour, c.x - 1, top + 3, c.x + 1, bottom - 3);
+    EXPECT_GE(shaft, (bottom - top - 6) / 2);
+    // Its head reaches the tip and no further.
+    EXPECT_GT(Count(kImageColour, c.x - 1, c.tip_y - 1, c.x + 1, c.tip_y + 1), 0);
+    const int beyond = c.tip_y < 264 ? c.tip_y - 3 : c.tip_y + 3;
+    EXPECT_EQ(Count(kImageColour, c.x - 6, beyond - 1, c.x + 6, beyond + 1), 0);
+  }
+  Draw(4, 4);
+  EXPECT_EQ(Count(kImageColour, 0, kRaysTop, kRaysRight, kRaysBottom), 0);
+}
+
+// The readouts, by hand: the image's numbers once the image is drawn.
+TEST_F(StepThroughScreen, ReadoutsGiveTheImageOnceItIsDrawn) {
+  const Experiment& e = StepThrough();
+  ASSERT_EQ(e.readout_count, 7);
+  const struct {
+    int n;
+    const char* lines[7];
+  } cases[] = {
+      {1, {"case 1 of 6", "f = 20.0 cm", "d|o = 60.0 cm", "h|o = 9.0 cm", "d|i = 30.0 cm", "h|i = -4.5 cm", "M = -0.50"}},
+      {2, {"case 2 of 6", "f = 20.0 cm", "d|o = 40.0 cm", "h|o = 9.0 cm", "d|i = 40.0 cm", "h|i = -9.0 cm", "M = -1.00"}},
+      {3, {"case 3 of 6", "f = 20.0 cm", "d|o = 30.0 cm", "h|o = 9.0 cm", "d|i = 60.0 cm", "h|i = -18.0 cm", "M = -2.00"}},
+      {4, {"case 4 of 6", "f = 20.0 cm", "d|o = 20.0 cm", "h|o = 9.0 cm", "d|i = none", "h|i = none", "M = none"}},
+      {5, {"case 5 of 6", "f = 20.0 cm", "d|o = 10.0 cm", "h|o = 9.0 cm", "d|i = -20.0 cm", "h|i = 18.0 cm", "M = +2.00"}},
+      {6, {"case 6 of 6", "f = -20.0 cm", "d|o = 30.0 cm", "h|o = 16.0 cm", "d|i = -12.0 cm", "h|i = 6.4 cm", "M = +0.40"}},
+  };
+  for (const auto& c : cases) {
+    double values[kMaxControls] = {4, static_cast<double>(c.n)};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(ReadoutLine(e.readouts[i], values), c.lines[i]) << "case " << c.n;
+    // Before the image: its three numbers are still to find.
+    for (int rays = 0; rays <= 3; ++rays) {
+      values[0] = rays;
+      EXPECT_EQ(ReadoutLine(e.readouts[4], values), "d|i = ?");
+      EXPECT_EQ(ReadoutLine(e.readouts[5], values), "h|i = ?");
+      EXPECT_EQ(ReadoutLine(e.readouts[6], values), "M = ?");
+      EXPECT_EQ(ReadoutLine(e.readouts[2], values), c.lines[2]);
+    }
+  }
+}
+
+}  // namespace screen

@@ -620,9 +620,9 @@ struct CaseNotes {
 
 const CaseNotes kNotes[6] = {
     {{{1, kRealNote, 4}}, 1},
-    {{{1, "No ray from the tip can pass C: C is right below it.", 3}, {2, kRealNote, 4}}, 2},
+    {{{1, "A ray through C runs straight down, missing the mirror.", 3}, {2, kRealNote, 4}}, 2},
     {{{1, kRealNote, 4}}, 1},
-    {{{1, "No ray from the tip can pass F: F is right below it.", 2}}, 1},
+    {{{1, "A ray through F runs straight down, missing the mirror.", 2}}, 1},
     {{{1, kDashedNote, 1}, {2, kDottedNote, 2}}, 2},
     {{{1, kDashedNote, 1}, {2, kDottedNote, 2}}, 2},
 };

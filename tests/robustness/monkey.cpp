@@ -368,13 +368,15 @@ constexpr const char* kCommandKeys[] = {
     "Home", "End", "PgUp", "PgDn", "Center", "B", "S", "+", "-", "=", "_", "F", "N", "Y", "O",
     "0", "R", "L", "H", "M", "K", "P", "Q", "q", "A", "B", "C", "D", "E", "a", "c", "f", "n", "y"};
 
-// The command keys, and every key of every control of the kit's experiments.
-const std::vector<std::string>& CommandKeys() {
+// Every key of every control of the kit's experiments (and their choice
+// keys). Drawn from a share of their own, so that each experiment added
+// leaves the chances of every other key as they were.
+const std::vector<std::string>& ExperimentKeys() {
   static const std::vector<std::string> keys = [] {
-    std::vector<std::string> all(std::begin(kCommandKeys), std::end(kCommandKeys));
+    std::vector<std::string> all;
     for (const Experiment* e : Experiments()) {
       for (int c = 0; c < e->control_count; ++c) {
-        for (const char* k : {e->controls[c].up_keys, e->controls[c].down_keys}) {
+        for (const char* k : {e->controls[c].up_keys, e->controls[c].down_keys, e->controls[c].choice_keys}) {
           for (; k && *k; ++k) {
             // A double quote would open a string, and a blank is no key word.
             if (*k != '"' && *k != ' ') all.push_back(std::string(1, *k));
@@ -461,7 +463,10 @@ class Monkey {
 
   std::string AnyLine() {
     const int r = Below(100);
-    if (r < 40) return "key " + CommandKeys()[Below(static_cast<int>(CommandKeys().size()))];
+    if (r < 36 || (r < 40 && ExperimentKeys().empty())) {
+      return std::string("key ") + kCommandKeys[Below(std::size(kCommandKeys))];
+    }
+    if (r < 40) return "key " + ExperimentKeys()[Below(static_cast<int>(ExperimentKeys().size()))];
     if (r < 46) {
       // A double quote opens a string, so it is written as one.
       const char c = static_cast<char>(Between(0x21, 0x7E));

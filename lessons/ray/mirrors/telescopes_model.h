@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "toolkit/special.h"
+
 namespace telescopes {
 
 inline constexpr double kPi = 3.14159265358979323846;
@@ -41,7 +43,7 @@ inline double ToArcseconds(double radians) { return radians * kArcsecondsPerRadi
 inline double AiryBrightness(double x) {
   const double ax = std::fabs(x);
   if (ax < 1e-8) return 1.0;
-  const double a = 2.0 * std::cyl_bessel_j(1.0, ax) / ax;
+  const double a = 2.0 * BesselJ1(ax) / ax;
   return a * a;
 }
 

@@ -104,7 +104,7 @@ const PageLine kExperimentText[] = {
 
 // The bench of the convex lens experiment: the lens at x 320, the axis at
 // y 200, the readouts in the lower left corner, where no ray goes.
-constexpr int kReadoutX = 8, kReadoutY = 248, kReadoutWidth = 268, kReadoutStep = 24;
+constexpr int kReadoutX = 8, kReadoutY = 248, kReadoutWidth = 240, kReadoutStep = 24;
 constexpr int kSceneTop = 60, kSceneBottom = 438;
 constexpr lens_bench::View kBench = {320,
                                      200,
@@ -115,9 +115,9 @@ constexpr lens_bench::View kBench = {320,
                                      639,
                                      kSceneBottom - 1,
                                      0,
-                                     kReadoutY - 3,
-                                     kReadoutX + kReadoutWidth,
-                                     kSceneBottom};
+                                     kReadoutY - 4,
+                                     kReadoutX + kReadoutWidth + 1,
+                                     kSceneBottom - 2};
 
 int ObjectPlace(double d_o) { return kBench.lens_x - static_cast<int>(d_o); }
 
@@ -208,12 +208,12 @@ void ExperimentPage() {
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
-    "A concave lens has f = -20 cm, and an object stands 30 cm",
-    "in front of it.  Where is the image?",
+    "A concave lens has f = -20 cm.  An object stands",
+    "30 cm in front of it.  Where is the image?",
     {"d|i = -12 cm, in front of the lens", "d|i = +12 cm, behind the lens", "d|i = -60 cm, in front of the lens",
      "d|i = +60 cm, behind the lens", "d|i = -50 cm, in front of the lens"},
     1,
-    "1/d|i = -1/20 - 1/30 = -5/60: d|i = -12 cm, a virtual image.",
+    "1/d|i = -1/20 - 1/30 = -1/12: d|i = -12 cm, virtual.",
 };
 
 void QuizQuestionPage() { QuizPage(kQuiz); }

@@ -106,9 +106,9 @@ const PageLine kExperimentText[] = {
 };
 
 // The bench: the lens at x 320, the axis at y 200; the readouts stand in
-// its lower left corner, where no ray goes but the one through F when the
-// image is large, and that one passes behind them.
-constexpr int kReadoutX = 8, kReadoutY = 248, kReadoutWidth = 268, kReadoutStep = 24;
+// a frame in its lower left corner, where no ray goes but the one through
+// F when the image is large, and that one passes behind the frame.
+constexpr int kReadoutX = 8, kReadoutY = 248, kReadoutWidth = 240, kReadoutStep = 24;
 constexpr int kSceneTop = 60, kSceneBottom = 438;
 constexpr lens_bench::View kBench = {320,
                                      200,
@@ -119,9 +119,9 @@ constexpr lens_bench::View kBench = {320,
                                      639,
                                      kSceneBottom - 1,
                                      0,
-                                     kReadoutY - 3,
-                                     kReadoutX + kReadoutWidth,
-                                     kSceneBottom};
+                                     kReadoutY - 4,
+                                     kReadoutX + kReadoutWidth + 1,
+                                     kSceneBottom - 2};
 
 constexpr double kNearest = 20, kFarthest = 300;  // 5 to 75 cm
 

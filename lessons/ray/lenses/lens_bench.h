@@ -21,8 +21,8 @@ struct View {
   int half_height;    // the lens's half-height
   int object_height;  // the object arrow's height
   int left, top, right, bottom;  // the bench: nothing is drawn outside it
-  // A box inside the bench that no ray enters (the readouts stand there);
-  // none when clear_right < clear_left.
+  // A box inside the bench that no ray enters, framed (the readouts stand
+  // there); none when clear_right < clear_left.
   int clear_left = 0, clear_top = 0, clear_right = -1, clear_bottom = -1;
 };
 
@@ -263,6 +263,11 @@ inline void DrawBench(const View& v, double f, double d_o) {
     Segment(v, b, image_tip, DASHED_LINE);
   }
 
+  if (v.clear_right >= v.clear_left) {
+    setcolor(8);
+    setlinestyle(SOLID_LINE, 0, 1);
+    rectangle(v.clear_left - 1, v.clear_top - 1, v.clear_right + 1, v.clear_bottom + 1);
+  }
   DrawLens(v, converging);
   // The third ray leaves the lens level with the axis at the image's height.
   DrawMarks(v, g, false, image.formed ? image.magnification * h : 0);

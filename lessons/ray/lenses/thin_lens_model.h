@@ -47,7 +47,7 @@ inline double PowerDiopters(double f_cm) { return 100 / f_cm; }
 // The kind of image in three words: real or virtual, inverted or upright,
 // enlarged, reduced or the same size; or, with none, what the rays do.
 inline std::string Kind(const Image& image) {
-  if (!image.formed) return "no image: rays leave parallel";
+  if (!image.formed) return "no image: rays parallel";
   const double m = image.magnification;
   const char* size = std::abs(std::abs(m) - 1) < 1e-9 ? "same size" : (std::abs(m) > 1 ? "enlarged" : "reduced");
   return std::string(image.distance > 0 ? "real" : "virtual") + ", " + (m < 0 ? "inverted" : "upright") + ", " + size;

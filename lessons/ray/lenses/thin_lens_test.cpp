@@ -57,7 +57,7 @@ TEST(ThinLensModel, NoImageWithTheObjectAtTheFocalPoint) {
     EXPECT_FALSE(image.formed) << f;
     EXPECT_EQ(image.distance, 0) << f;
     EXPECT_EQ(image.magnification, 0) << f;
-    EXPECT_EQ(Kind(image), "no image: rays leave parallel") << f;
+    EXPECT_EQ(Kind(image), "no image: rays parallel") << f;
   }
   // A pixel either side, the image is far off on either side of the lens.
   EXPECT_NEAR(ImageOf(80, 81).distance, 6480, 1e-9);

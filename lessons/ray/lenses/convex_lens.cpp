@@ -160,10 +160,11 @@ double Power(const double* v) { return thin_lens::PowerDiopters(Cm(v[1])); }
 double ObjectCm(const double* v) { return Cm(v[0]); }
 double ObjectHeightCm(const double*) { return Cm(kObjectHeight); }
 
-// "name = value unit", or infinity when the object stands at F and no image forms.
+// "name = value unit", or "none" when the object stands at F and no image
+// forms (the body font has no infinity sign).
 std::string ImageValue(const double* v, const char* name, double value, int decimals, const char* unit) {
   const std::string head = std::string(name) + " = ";
-  if (!ImageNow(v).formed) return head + "\xEC";
+  if (!ImageNow(v).formed) return head + "none";
   return head + Fixed(value, decimals) + unit;
 }
 std::string ImageDistance(const double* v) { return ImageValue(v, "d|i", Cm(ImageNow(v).distance), 1, " cm"); }

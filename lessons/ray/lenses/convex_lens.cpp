@@ -1,0 +1,334 @@
+// The convex lens experiment: a page on how a converging lens bends light
+// and the thin-lens equation, a page with the bench's start worked out,
+// then the bench itself (the object and the focal length set by keys,
+// buttons or dragging the object; three rays and the image drawn to scale
+// with the equation's values beside them) and a quiz question.
+#include <cmath>
+#include <string>
+
+#include "lessons/ray/lenses/lens_bench.h"
+#include "lessons/ray/lenses/thin_lens_model.h"
+#include "menus/tree.h"
+#include "platform/graphics.h"
+#include "toolkit/experiment.h"
+#include "toolkit/format.h"
+#include "toolkit/globals.h"
+#include "toolkit/input.h"
+#include "toolkit/pages.h"
+#include "toolkit/text.h"
+
+namespace {
+
+using lens_bench::Point;
+using lens_bench::Px;
+using thin_lens::Cm;
+
+constexpr const char* kHeading = "Convex  Lens  Experiment";
+
+// The object is 8 cm tall on every bench here.
+constexpr int kObjectHeight = 32;
+
+std::string Fixed(double v, int decimals) { return FixedField(v, 0, decimals); }
+
+// ---- page 1: what the lens does ----
+
+const PageLine kLensText[] = {
+    {"A convex lens is thicker in the middle than at its rim."},
+    {"Light arriving parallel to the axis leaves it bent toward"},
+    {"one point behind it, the focal point F', a distance f"},
+    {"away.  Light goes through either way, so a second focal"},
+    {"point F lies as far away in front of the lens.", Advance::kWide},
+    {"1/d|o + 1/d|i = 1/f          M = -d|i / d|o", Advance::kWide, 110},
+    {"d|o is the object's distance from the lens and d|i the"},
+    {"image's, positive behind the lens (a real image) and"},
+    {"negative in front (virtual).  M < 0: upside down.  The"},
+    {"power is P = 100 / f in diopters (D), with f in cm."},
+};
+
+// Parallel light through a convex lens, to scale: f = 25 cm.
+constexpr lens_bench::View kFocusView = {320, 352, 60, kObjectHeight, 0, 252, 639, 448};
+
+void LensPage() {
+  PageTitle(kHeading);
+  PageText(kLensText);
+  const lens_bench::View& v = kFocusView;
+  const double f = 100;
+  setcolor(lens_bench::kMarkColour);
+  lens_bench::Segment(v, {0, double(v.axis_y)}, {639, double(v.axis_y)});
+  setcolor(lens_bench::kRayColour);
+  for (int h : {-48, -24, 24, 48}) {
+    const Point at_lens{double(v.lens_x), double(v.axis_y + h)};
+    lens_bench::Segment(v, {40, at_lens.y}, at_lens);
+    lens_bench::Ray(v, at_lens, f, -h);
+  }
+  lens_bench::Segment(v, {40, double(v.axis_y)}, {639, double(v.axis_y)});
+  lens_bench::DrawLens(v, true);
+  lens_bench::DrawMarks(v, f, true);
+  setcolor(15);
+  lens_bench::SmallAt(40, v.axis_y - 64, "light parallel to the axis");
+  lens_bench::SmallAt(v.lens_x + Px(f) - 60, v.axis_y + 84, "all of it crosses at F'");
+  lens_bench::SmallAt(v.lens_x + Px(f) / 2 - 4, v.axis_y + 70, "f");
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(v.lens_x, v.axis_y + 74, v.lens_x + Px(f) / 2 - 8, v.axis_y + 74);
+  line(v.lens_x + Px(f) / 2 + 8, v.axis_y + 74, v.lens_x + Px(f), v.axis_y + 74);
+  DescribePicture(0, 252, 639, 448,
+                  "Four rays parallel to the axis go through a convex lens and all cross the axis at "
+                  "its focal point F', 25 cm behind it.");
+}
+
+// ---- page 2: the start worked out ----
+
+const PageLine kExampleText[] = {
+    {"The bench starts with f = 20 cm and the object at 50 cm:", Advance::kWide},
+    {"1/d|i = 1/f - 1/d|o = 1/20 - 1/50 = 3/100", Advance::kWide, 40},
+    {"d|i = 100/3 = 33.3 cm behind the lens: a real image.", Advance::kWide, 40},
+    {"M = -33.3/50 = -0.67: inverted, reduced.  P = 5.00 D", Advance::kWide, 40},
+    {"Nearer, at 25 cm:  d|i = 100 cm and M = -100/25 = -4.", Advance::kWide},
+    {"Inside F, at 15 cm:  1/d|i = 1/20 - 1/15 = -1/60, so", Advance::kWide},
+    {"d|i = -60 cm and M = +4: virtual and upright (a magnifier)."},
+};
+
+constexpr lens_bench::View kExampleView = {320, 352, 60, kObjectHeight, 0, 248, 639, 448};
+
+void ExamplePage() {
+  PageTitle(kHeading);
+  PageText(kExampleText);
+  lens_bench::DrawBench(kExampleView, 80, 200);
+  DescribePicture(0, 248, 639, 448,
+                  "To scale: an object 50 cm in front of a lens of f 20 cm; its three rays meet "
+                  "33.3 cm behind the lens in an inverted image two thirds its size.");
+}
+
+// ---- the experiment ----
+
+const PageLine kExperimentText[] = {
+    {"Drag the object, or use the keys.  A thin-lens model."},
+};
+
+// The bench: the lens at x 320, the axis at y 200; the readouts stand in
+// a frame in its lower left corner, where no ray goes but the one through
+// F when the image is large, and that one passes behind the frame.
+constexpr int kReadoutX = 8, kReadoutY = 248, kReadoutWidth = 240, kReadoutStep = 24;
+constexpr int kSceneTop = 60, kSceneBottom = 438;
+constexpr lens_bench::View kBench = {320,
+                                     200,
+                                     60,
+                                     kObjectHeight,
+                                     0,
+                                     kSceneTop + 1,
+                                     639,
+                                     kSceneBottom - 1,
+                                     0,
+                                     kReadoutY - 4,
+                                     kReadoutX + kReadoutWidth + 1,
+                                     kSceneBottom - 2};
+
+constexpr double kNearest = 20, kFarthest = 300;  // 5 to 75 cm
+
+int ObjectPlace(double d_o) { return kBench.lens_x - static_cast<int>(d_o); }
+
+const Control kControls[] = {
+    {.name = "object distance",
+     .up_keys = "<,K",  // the object moves left, away from the lens: Left as a scan-code letter
+     .down_keys = ">.M",
+     .up_label = "<  Farther",
+     .down_label = ">  Nearer",
+     .min = kNearest,
+     .max = kFarthest,
+     .start = 200,
+     .up = {.factor = thin_lens::kFartherFactor, .whole = true},
+     .down = {.factor = thin_lens::kNearerFactor, .offset = thin_lens::kNearerOffset, .whole = true},
+     .place = ObjectPlace,
+     .drag_zone = {static_cast<int16_t>(kBench.axis_y - kObjectHeight - 14), 8,
+                   static_cast<int16_t>(kBench.axis_y + 12), static_cast<int16_t>(kBench.lens_x - 12)}},
+    {.name = "focal length",
+     .up_keys = "+=H",
+     .down_keys = "-_P",
+     .up_label = "+ Longer f",
+     .down_label = "- Shorter f",
+     .min = 40,
+     .max = 160,
+     .start = 80,
+     .up = {.factor = 1.1, .whole = true},
+     .down = {.factor = 1 / 1.1, .whole = true}},
+};
+
+thin_lens::Image ImageNow(const double* v) { return thin_lens::ImageOf(v[1], v[0]); }
+
+double FocalCm(const double* v) { return Cm(v[1]); }
+double Power(const double* v) { return thin_lens::PowerDiopters(Cm(v[1])); }
+double ObjectCm(const double* v) { return Cm(v[0]); }
+double ObjectHeightCm(const double*) { return Cm(kObjectHeight); }
+
+// "name = value unit", or "none" when the object stands at F and no image
+// forms (the body font has no infinity sign).
+std::string ImageValue(const double* v, const char* name, double value, int decimals, const char* unit) {
+  const std::string head = std::string(name) + " = ";
+  if (!ImageNow(v).formed) return head + "none";
+  return head + Fixed(value, decimals) + unit;
+}
+std::string ImageDistance(const double* v) { return ImageValue(v, "d|i", Cm(ImageNow(v).distance), 1, " cm"); }
+std::string ImageHeight(const double* v) {
+  return ImageValue(v, "h|i", Cm(thin_lens::ImageHeight(ImageNow(v), kObjectHeight)), 1, " cm");
+}
+std::string Magnification(const double* v) { return ImageValue(v, "M", ImageNow(v).magnification, 2, ""); }
+std::string KindOfImage(const double* v) { return thin_lens::Kind(ImageNow(v)); }
+
+const Readout kReadouts[] = {
+    {"f", "cm", 1, FocalCm},
+    {"P", "D", 2, Power},
+    {"d|o", "cm", 1, ObjectCm},
+    {.name = "", .unit = "", .decimals = 0, .sentence = ImageDistance},
+    {"h|o", "cm", 1, ObjectHeightCm},
+    {.name = "", .unit = "", .decimals = 0, .sentence = ImageHeight},
+    {.name = "", .unit = "", .decimals = 0, .sentence = Magnification},
+    {.name = "", .unit = "", .decimals = 0, .sentence = KindOfImage},
+};
+
+void DrawScene(const double* v) { lens_bench::DrawBench(kBench, v[1], v[0]); }
+
+std::string Describe(const double* v) {
+  const thin_lens::Image image = ImageNow(v);
+  std::string s = "A convex lens of f " + Fixed(Cm(v[1]), 1) + " cm with an 8 cm object " + Fixed(Cm(v[0]), 1) +
+                  " cm in front of it";
+  if (!image.formed) return s + ", at F: its rays leave the lens parallel and form no image.";
+  s += image.distance > 0 ? "; its rays meet " + Fixed(Cm(image.distance), 1) + " cm behind the lens"
+                          : "; its rays, traced back, meet " + Fixed(-Cm(image.distance), 1) + " cm in front of it";
+  const int image_x = lens_bench::Px(kBench.lens_x + image.distance);
+  if (image_x < kBench.left || image_x > kBench.right) s += ", off the screen";
+  return s + ": a " + thin_lens::Kind(image) + " image.";
+}
+
+const Experiment kExperiment = {
+    .id = "ray/lenses/convex_lens",
+    .title = kHeading,
+    .text = kExperimentText,
+    .text_count = 1,
+    .controls = kControls,
+    .control_count = 2,
+    .readouts = kReadouts,
+    .readout_count = 8,
+    .draw = DrawScene,
+    .describe = Describe,
+    .scene = {kSceneTop, 0, kSceneBottom, 639},
+    .readout_x = kReadoutX,
+    .readout_y = kReadoutY,
+    .readout_width = kReadoutWidth,
+    .readout_step = kReadoutStep,
+};
+
+// The kit's steps, but the object never stands on F: a step of the object
+// that lands there goes one pixel on, and a step of f that lands on the
+// object moves it one pixel across F (thin_lens::StepObject and
+// ObjectAfterFocusStep). Commands: 0 farther, 1 nearer, 2 longer f, 3 shorter f.
+bool StepBench(ExperimentState& s, int command, bool* stopped) {
+  const ExperimentState before = s;
+  if (command < 2) {
+    s.values[0] = thin_lens::StepObject(s.values[0], s.values[1], command == 0, kNearest, kFarthest, stopped);
+  } else {
+    StepControl(kExperiment, s, command, stopped);
+    s.values[0] = thin_lens::ObjectAfterFocusStep(s.values[0], before.values[1], s.values[1]);
+  }
+  return s.values[0] != before.values[0] || s.values[1] != before.values[1];
+}
+
+// Steps the object toward the pointer's x while that brings it nearer.
+bool DragObject(ExperimentState& s, int to) {
+  const double start = s.values[0];
+  for (int guard = 0; guard < 1000; ++guard) {
+    const double d = s.values[0];
+    const int now = std::abs(ObjectPlace(d) - to);
+    bool stopped = false;
+    const double farther = thin_lens::StepObject(d, s.values[1], true, kNearest, kFarthest, &stopped);
+    const double nearer = thin_lens::StepObject(d, s.values[1], false, kNearest, kFarthest, &stopped);
+    if (farther != d && std::abs(ObjectPlace(farther) - to) < now) {
+      s.values[0] = farther;
+    } else if (nearer != d && std::abs(ObjectPlace(nearer) - to) < now) {
+      s.values[0] = nearer;
+    } else {
+      break;
+    }
+  }
+  return s.values[0] != start;
+}
+
+// The experiment's screen, drawn and redrawn by the kit, with a loop of its
+// own for the step over F; leaves things as the kit's RunExperiment does.
+void RunBench() {
+  const Experiment& e = kExperiment;
+  ExperimentState s = StartState(e);
+  if (MouseOn) MouseLimitY(0, MaxY);
+  DrawExperiment(e, s);
+
+  static const char kQuitKeys[] = {'Q', static_cast<char>(CmdEscape), '\0'};
+  const char* const keys[] = {kControls[0].up_keys, kControls[0].down_keys, kControls[1].up_keys,
+                              kControls[1].down_keys, kQuitKeys};
+  static const int kButtonCommands[] = {0, 1, 2, 3, 4};  // the buttons in the kit's order
+  CommandSet set;
+  set.keys = keys;
+  set.count = 5;
+  set.boxes = 5;
+  set.box_command = kButtonCommands;
+  set.drag_zones = &kControls[0].drag_zone;
+  set.zones = 1;
+
+  KeypadDigits = false;
+  FlushInput();
+  for (;;) {
+    const int command = NextCommand(set);
+    if (command == 4) break;
+    if (command <= kDragCommand) {
+      if (DragObject(s, MouseCol * CellW)) RedrawExperiment(e, s);
+      continue;
+    }
+    bool stopped = false;
+    const bool changed = StepBench(s, command, &stopped);
+    if (stopped) {
+      Beep();
+      FlushInput();
+    }
+    if (changed) RedrawExperiment(e, s);
+  }
+
+  KeypadDigits = true;
+  setwritemode(COPY_PUT);
+  setlinestyle(SOLID_LINE, 0, 1);
+  settextstyle(BodyFont, HORIZ_DIR, BodySize);
+  if (MouseOn) MouseLimitY(0, MaxY);
+  CmdKey = ' ';
+}
+
+void ExperimentPage() {
+  RunBench();
+  CmdKey = CmdAhead;
+}
+
+// ---- the quiz ----
+
+const QuizSpec kQuiz = {
+    "A convex lens has f = 10 cm, and an object stands 15 cm",
+    "in front of it.  Where is the image?",
+    {"30 cm behind the lens", "6.0 cm behind the lens", "30 cm in front of the lens", "5.0 cm behind the lens",
+     "15 cm behind the lens"},
+    1,
+    "1/d|i = 1/10 - 1/15 = 1/30: d|i = +30 cm, real, behind it.",
+};
+
+void QuizQuestionPage() { QuizPage(kQuiz); }
+
+const Page kPages[] = {
+    {LensPage},
+    {ExamplePage},
+    {ExperimentPage, PageEnd::kOwn},
+    {QuizQuestionPage, PageEnd::kOwn},
+};
+
+void ConvexLensTopic() { RunPages(kPages); }
+
+[[maybe_unused]] const bool kRegistered = RegisterTopic({.id = "ray/lenses/convex_lens",
+                                                         .run = ConvexLensTopic,
+                                                         .experiment = true,
+                                                         .demo = false});
+[[maybe_unused]] const bool kExperimentRegistered = RegisterExperiment(kExperiment);
+
+}  // namespace

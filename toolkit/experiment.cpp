@@ -67,24 +67,38 @@ HitBox ReadoutBox(const Experiment& e, int i) {
           static_cast<int16_t>(e.readout_x + e.readout_width)};
 }
 
-// Steps a control toward the screen coordinate `to` while that brings its
-// place nearer; returns whether the value moved.
-bool DragTo(const Control& c, double& value, int to) {
-  const double start = value;
+// The experiment's own rule after a change, then whether anything changed.
+bool Adjusted(const Experiment& e, ExperimentState& s, const ExperimentState& before) {
+  if (e.adjust) e.adjust(s.values, before.values);
+  for (int c = 0; c < kMaxControls; ++c) {
+    if (s.values[c] != before.values[c]) return true;
+  }
+  return false;
+}
+
+// Steps control c toward the screen coordinate `to`, in its own steps, while
+// that brings its place nearer; returns whether anything moved.
+bool DragTo(const Experiment& e, ExperimentState& s, int c, int to) {
+  const Control& control = e.controls[c];
+  const ExperimentState start = s;
   for (int guard = 0; guard < 1000; ++guard) {
-    const int now = std::abs(c.place(value) - to);
+    const int now = std::abs(control.place(s.values[c]) - to);
     bool stopped = false;
-    const double up = Clamp(c, ApplyStep(c.up, value), &stopped);
-    const double down = Clamp(c, ApplyStep(c.down, value), &stopped);
-    if (up != value && std::abs(c.place(up) - to) < now) {
-      value = up;
-    } else if (down != value && std::abs(c.place(down) - to) < now) {
-      value = down;
+    ExperimentState up = s, down = s;
+    const bool up_moves = StepControl(e, up, 2 * c, &stopped);
+    const bool down_moves = StepControl(e, down, 2 * c + 1, &stopped);
+    if (up_moves && std::abs(control.place(up.values[c]) - to) < now) {
+      s = up;
+    } else if (down_moves && std::abs(control.place(down.values[c]) - to) < now) {
+      s = down;
     } else {
       break;
     }
   }
-  return value != start;
+  for (int k = 0; k < kMaxControls; ++k) {
+    if (s.values[k] != start.values[k]) return true;
+  }
+  return false;
 }
 
 ExperimentState g_last;
@@ -113,14 +127,14 @@ bool StepControl(const Experiment& e, ExperimentState& s, int command, bool* sto
   const int c = command / 2;
   if (command < 0 || c >= ControlCount(e)) return false;
   const Control& control = e.controls[c];
-  const double old = s.values[c];
-  const double next = ApplyStep(command % 2 == 0 ? control.up : control.down, old);
+  const ExperimentState before = s;
+  const double next = ApplyStep(command % 2 == 0 ? control.up : control.down, before.values[c]);
   if (control.wrap && (next > control.max || next < control.min)) {
     s.values[c] = next > control.max ? control.min : control.max;
   } else {
     s.values[c] = Clamp(control, next, stopped);
   }
-  return s.values[c] != old;
+  return Adjusted(e, s, before);
 }
 
 bool ChooseControl(const Experiment& e, ExperimentState& s, int c, int i) {
@@ -128,9 +142,9 @@ bool ChooseControl(const Experiment& e, ExperimentState& s, int c, int i) {
   const Control& control = e.controls[c];
   const double value = control.min + i;
   if (value > control.max) return false;
-  const bool changed = s.values[c] != value;
+  const ExperimentState before = s;
   s.values[c] = value;
-  return changed;
+  return Adjusted(e, s, before);
 }
 
 std::string ReadoutLine(const Readout& r, const double* values) {
@@ -240,7 +254,7 @@ void RunExperiment(const Experiment& e) {
       const int c = zone_control[kDragCommand - command];
       const Control& control = e.controls[c];
       const int to = control.vertical ? MouseRow * CellH : MouseCol * CellW;
-      if (DragTo(control, s.values[c], to)) RedrawExperiment(e, s);
+      if (DragTo(e, s, c, to)) RedrawExperiment(e, s);
       continue;
     }
     bool stopped = false;

@@ -78,6 +78,10 @@ struct Experiment {
   // The scene in one line for the screen's text (code page 437).
   std::string (*describe)(const double* values) = nullptr;
   HitBox scene{};
+  // Runs after every change of a value (a step, a choice, each step of a
+  // drag), with the values before it: may set the values again where one
+  // depends on another (an object that must never stand on F). Null: none.
+  void (*adjust)(double* values, const double* before) = nullptr;
   // The readout panel: the first line's top-left, each box's width, the step
   // between lines (at least 24, as a lowered character reaches 21 rows down).
   int readout_x = 8, readout_y = 60, readout_width = 300, readout_step = 24;

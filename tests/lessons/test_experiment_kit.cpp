@@ -137,10 +137,59 @@ const char* KeysOf(const Control& c, int dir) { return dir == 0 ? c.up_keys : c.
 bool HasKeys(const char* keys) { return keys != nullptr && *keys != '\0'; }
 int Choices(const Control& c) { return c.choice_keys ? static_cast<int>(std::string(c.choice_keys).size()) : 0; }
 
+// The fewest keys from the start to the values over all the controls at
+// once, for an experiment whose values depend on one another (`adjust`).
+std::vector<Step> ShortestJointRoad(const Experiment& e, const ExperimentState& target) {
+  using Key = std::vector<long long>;
+  const auto key = [&](const ExperimentState& s) {
+    Key k;
+    for (int c = 0; c < e.control_count; ++c) k.push_back(std::llround(s.values[c] * 1e9));
+    return k;
+  };
+  std::map<Key, std::vector<char>> seen;
+  std::queue<ExperimentState> open;
+  const ExperimentState start = StartState(e);
+  seen[key(start)] = {};
+  open.push(start);
+  while (!open.empty() && seen.count(key(target)) == 0 && seen.size() < 500000) {
+    const ExperimentState v = open.front();
+    open.pop();
+    for (int c = 0; c < e.control_count; ++c) {
+      const Control& control = e.controls[c];
+      for (int m = 0; m < 2 + Choices(control); ++m) {
+        ExperimentState s = v;
+        char typed;
+        if (m < 2) {
+          if (!HasKeys(KeysOf(control, m))) continue;
+          bool stopped = false;
+          StepControl(e, s, 2 * c + m, &stopped);
+          typed = KeysOf(control, m)[0];
+        } else {
+          ChooseControl(e, s, c, m - 2);
+          typed = control.choice_keys[m - 2];
+        }
+        if (seen.count(key(s))) continue;
+        std::vector<char> path = seen[key(v)];
+        path.push_back(typed);
+        seen[key(s)] = path;
+        open.push(s);
+      }
+    }
+  }
+  std::vector<Step> road;
+  const auto found = seen.find(key(target));
+  EXPECT_NE(found, seen.end()) << "no road to the values";
+  if (found != seen.end()) {
+    for (char k : found->second) road.push_back(KeyStep(k));
+  }
+  return road;
+}
+
 // The fewest keys from the start to the values, one control at a time
-// (controls are independent), found by search over the kit's own steps:
-// up, down and each choice key.
+// (controls are independent unless `adjust` ties them), found by search
+// over the kit's own steps: up, down and each choice key.
 std::vector<Step> ShortestRoad(const Experiment& e, const ExperimentState& target) {
+  if (e.adjust) return ShortestJointRoad(e, target);
   std::vector<Step> road;
   for (int c = 0; c < e.control_count; ++c) {
     const Control& control = e.controls[c];
@@ -201,6 +250,11 @@ const Control kChoiceControls[] = {
      .down = {.factor = 0.9, .offset = -1, .whole = true}},
 };
 const Readout kChoiceReadouts[] = {{"lamp", "", 0, Lamp}, {"w", "px", 0, Width}};
+// The width never stands on 130 (it goes one on), and lamp 3 makes it at least 120.
+void TieChoices(double* v, const double* before) {
+  if (v[2] == 130) v[2] = before[2] < 130 ? 131 : 129;
+  if (v[0] == 3 && v[2] < 120) v[2] = 120;
+}
 const Experiment kChoices = {
     .id = "kit/choices",
     .title = "Choices",
@@ -211,6 +265,7 @@ const Experiment kChoices = {
     .draw = DrawChoices,
     .describe = DescribeChoices,
     .scene = {60, 0, 438, 400},
+    .adjust = TieChoices,
     .readout_x = 420,
 };
 [[maybe_unused]] const bool kChoicesRegistered = RegisterExperiment(kChoices);
@@ -358,6 +413,27 @@ TEST_P(ExperimentContract, ChoiceKeysPickTheirValueAndWrappingControlsGoRound) {
     const RoadEnd run = RunRoad(e, std::vector<Step>(presses, KeyStep(control.up_keys[0])));
     EXPECT_DOUBLE_EQ(run.state.values[c], control.start);
   }
+}
+
+TEST(ExperimentKit, AdjustRunsAfterEveryKindOfChange) {
+  ExperimentState s = StartState(kChoices);  // lamp 0, glass 0, width 100
+  bool stopped = false;
+  // 100 -> 111 -> 123 -> 136: no 130 on the way; from 119 up: 119 * 1.1 = 131.
+  s.values[2] = 119;
+  EXPECT_TRUE(StepControl(kChoices, s, 4, &stopped));
+  EXPECT_EQ(s.values[2], 131);
+  s.values[2] = 145;  // 145 * 0.9 - 1 = 129.5 -> 130: goes one on, down
+  EXPECT_TRUE(StepControl(kChoices, s, 5, &stopped));
+  EXPECT_EQ(s.values[2], 129);
+  s.values[2] = 100;
+  EXPECT_TRUE(ChooseControl(kChoices, s, 0, 3));  // lamp 3 lifts the width
+  EXPECT_EQ(s.values[2], 120);
+  // On the screen too: the fourth lamp by its key, from the start.
+  StartDisplay();
+  HeadlessKeysAt(kUp, "4");
+  HeadlessStopAt(kUp + 400);
+  EXPECT_THROW(RunExperiment(kChoices), FrontEndStop);
+  EXPECT_EQ(LastExperimentState().values[2], 120);
 }
 
 TEST_P(ExperimentContract, LeavingHandsTheMenuWhatItReliesOn) {

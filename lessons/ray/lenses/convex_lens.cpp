@@ -199,6 +199,17 @@ std::string Describe(const double* v) {
   return s + ": a " + thin_lens::Kind(image) + " image.";
 }
 
+// The object never stands on F: a step of the object that lands there goes
+// one pixel on, and a step of f that lands on the object moves the object
+// one pixel across F (thin_lens::ObjectAfterFocusStep).
+void KeepOffTheFocus(double* v, const double* before) {
+  if (v[1] != before[1]) {
+    v[0] = thin_lens::ObjectAfterFocusStep(v[0], before[1], v[1]);
+  } else if (std::abs(v[0] - v[1]) < thin_lens::kAtFocus) {
+    v[0] = v[0] > before[0] ? v[1] + 1 : v[1] - 1;
+  }
+}
+
 const Experiment kExperiment = {
     .id = "ray/lenses/convex_lens",
     .title = kHeading,
@@ -211,98 +222,17 @@ const Experiment kExperiment = {
     .draw = DrawScene,
     .describe = Describe,
     .scene = {kSceneTop, 0, kSceneBottom, 639},
+    .adjust = KeepOffTheFocus,
     .readout_x = kReadoutX,
     .readout_y = kReadoutY,
     .readout_width = kReadoutWidth,
     .readout_step = kReadoutStep,
 };
 
-// The kit's steps, but the object never stands on F: a step of the object
-// that lands there goes one pixel on, and a step of f that lands on the
-// object moves it one pixel across F (thin_lens::StepObject and
-// ObjectAfterFocusStep). Commands: 0 farther, 1 nearer, 2 longer f, 3 shorter f.
-bool StepBench(ExperimentState& s, int command, bool* stopped) {
-  const ExperimentState before = s;
-  if (command < 2) {
-    s.values[0] = thin_lens::StepObject(s.values[0], s.values[1], command == 0, kNearest, kFarthest, stopped);
-  } else {
-    StepControl(kExperiment, s, command, stopped);
-    s.values[0] = thin_lens::ObjectAfterFocusStep(s.values[0], before.values[1], s.values[1]);
-  }
-  return s.values[0] != before.values[0] || s.values[1] != before.values[1];
-}
-
-// Steps the object toward the pointer's x while that brings it nearer.
-bool DragObject(ExperimentState& s, int to) {
-  const double start = s.values[0];
-  for (int guard = 0; guard < 1000; ++guard) {
-    const double d = s.values[0];
-    const int now = std::abs(ObjectPlace(d) - to);
-    bool stopped = false;
-    const double farther = thin_lens::StepObject(d, s.values[1], true, kNearest, kFarthest, &stopped);
-    const double nearer = thin_lens::StepObject(d, s.values[1], false, kNearest, kFarthest, &stopped);
-    if (farther != d && std::abs(ObjectPlace(farther) - to) < now) {
-      s.values[0] = farther;
-    } else if (nearer != d && std::abs(ObjectPlace(nearer) - to) < now) {
-      s.values[0] = nearer;
-    } else {
-      break;
-    }
-  }
-  return s.values[0] != start;
-}
-
-// The experiment's screen, drawn and redrawn by the kit, with a loop of its
-// own for the step over F; leaves things as the kit's RunExperiment does.
-void RunBench() {
-  const Experiment& e = kExperiment;
-  ExperimentState s = StartState(e);
-  if (MouseOn) MouseLimitY(0, MaxY);
-  DrawExperiment(e, s);
-
-  static const char kQuitKeys[] = {'Q', static_cast<char>(CmdEscape), '\0'};
-  const char* const keys[] = {kControls[0].up_keys, kControls[0].down_keys, kControls[1].up_keys,
-                              kControls[1].down_keys, kQuitKeys};
-  static const int kButtonCommands[] = {0, 1, 2, 3, 4};  // the buttons in the kit's order
-  CommandSet set;
-  set.keys = keys;
-  set.count = 5;
-  set.boxes = 5;
-  set.box_command = kButtonCommands;
-  set.drag_zones = &kControls[0].drag_zone;
-  set.zones = 1;
-
-  KeypadDigits = false;
-  FlushInput();
-  for (;;) {
-    const int command = NextCommand(set);
-    if (command == 4) break;
-    if (command <= kDragCommand) {
-      if (DragObject(s, MouseCol * CellW)) RedrawExperiment(e, s);
-      continue;
-    }
-    bool stopped = false;
-    const bool changed = StepBench(s, command, &stopped);
-    if (stopped) {
-      Beep();
-      FlushInput();
-    }
-    if (changed) RedrawExperiment(e, s);
-  }
-
-  KeypadDigits = true;
-  setwritemode(COPY_PUT);
-  setlinestyle(SOLID_LINE, 0, 1);
-  settextstyle(BodyFont, HORIZ_DIR, BodySize);
-  if (MouseOn) MouseLimitY(0, MaxY);
-  CmdKey = ' ';
-}
-
 void ExperimentPage() {
-  RunBench();
+  RunExperiment(kExperiment);
   CmdKey = CmdAhead;
 }
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {

@@ -232,8 +232,9 @@ void DrawRay(const View& v, const Diagram& d, int which) {
   const Ray r = PrincipalRay(kRays[which], d.f, d.d_o, d.h);
   setcolor(kRayInk[which]);
   const double far = (v.box.Right - v.lens_x) / v.scale + 1;
-  // The chevrons on the way in stand apart, as the three rays leave one point.
-  const double marks[3] = {0.5, 0.25, 0.4};
+  // The chevrons on the way in stand apart, as the three rays leave one
+  // point; the central ray's keeps off a virtual image's tip, which lies on it.
+  const double marks[3] = {0.5, 0.8, 0.4};
   Stretch(v, -d.d_o, d.h, 0, r.lens_y, Stroke::kRay, marks[which]);
   Stretch(v, 0, r.lens_y, far, HeightOut(r, far), Stroke::kRay, 0.55);
   const bool converging = d.f > 0;
@@ -518,7 +519,7 @@ struct StepCase {
 // small one's below the axis.
 const StepCase kSteps[] = {
     {20, 60, 0, 24, -30, 6}, {20, 40, 0, 24, -30, 6}, {20, 30, 0, 24, -30, 6},
-    {20, 20, 0, 24, 0, 0},   {20, 10, -12, 24, -34, 30}, {-20, 30, -20, 24, 10, 40},
+    {20, 20, 0, 24, 0, 0},   {20, 10, -12, 24, -34, 30}, {-20, 30, -24, 24, 0, 40},
 };
 
 constexpr double kStepHeight = 10;  // cm

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cmath>
+
+#include "toolkit/special.h"
 #include <limits>
 
 namespace microscope {
@@ -59,7 +61,7 @@ inline double FinestDetail(double wavelength, double aperture) { return 0.61 * w
 inline double AiryBrightness(double v) {
   const double av = std::fabs(v);
   if (av < 1e-8) return 1.0;
-  const double a = 2.0 * std::cyl_bessel_j(1.0, av) / av;
+  const double a = 2.0 * BesselJ1(av) / av;
   return a * a;
 }
 

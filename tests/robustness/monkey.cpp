@@ -57,6 +57,14 @@ int64_t NowNs() {
   return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+// Processor time of the calling thread: the program's own work between two waits,
+// whatever else the machine is doing at the time.
+int64_t ThreadCpuNs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
 // ---- what one program run keeps ----
 
 struct Watch {
@@ -64,6 +72,7 @@ struct Watch {
   void (*wait)(WaitKind, int) = nullptr;  // the headless front end's own wait
   int64_t last_poll = 0;                 // virtual ms of the last poll for input
   std::atomic<int64_t> step_start_ns{0};  // real time the last wait returned
+  int64_t step_start_cpu_ns = 0;          // the program thread's processor time then
   std::atomic<bool> in_wait{false};
   double worst_step = 0;
   std::vector<std::string> faults;
@@ -147,12 +156,11 @@ void NoteText(const TextRecord& r) {
 // Every wait of the program passes here.
 void WatchedWait(WaitKind kind, int ms) {
   Watch& w = *g_watch;
-  const int64_t start = w.step_start_ns.load(std::memory_order_relaxed);
-  if (start != 0) {
-    const double step = static_cast<double>(NowNs() - start) * 1e-9;
+  if (w.step_start_ns.load(std::memory_order_relaxed) != 0) {
+    const double step = static_cast<double>(ThreadCpuNs() - w.step_start_cpu_ns) * 1e-9;
     w.worst_step = std::max(w.worst_step, step);
     if (step > w.options.max_step_seconds) {
-      Fault("the program drew for " + std::to_string(step) + " s of real time without a wait");
+      Fault("the program drew for " + std::to_string(step) + " s of processor time without a wait");
     }
   }
   const int64_t now = HeadlessNow();
@@ -178,6 +186,7 @@ void WatchedWait(WaitKind kind, int ms) {
   struct Reopen {
     ~Reopen() {
       g_watch->in_wait.store(false);
+      g_watch->step_start_cpu_ns = ThreadCpuNs();
       g_watch->step_start_ns.store(NowNs());
     }
   } reopen;

@@ -23,8 +23,8 @@ struct Options {
   bool demo_edition = false;
   // Longest stretch of virtual time without a poll for input.
   int64_t max_poll_gap_ms = 10000;
-  // Longest real time the program may draw between two of its waits.
-  double max_step_seconds = 1.0;
+  // Longest processor time the program may draw between two of its waits.
+  double max_step_seconds = 0.5;
   // Real time after which a step counts as a hang: the script is written and the process ends.
   double hang_seconds = 20.0;
   // Where a failing run's script is written (seed-N.txt); empty: nowhere.
@@ -41,7 +41,7 @@ struct Result {
   int64_t virtual_ms = 0;  // virtual time of all runs together
   int64_t exit_ms = -1;    // virtual time at which the last run's program ended; -1 stopped
   int64_t texts = 0;       // outtext calls of the last run
-  double worst_step_seconds = 0;     // longest real time between two waits
+  double worst_step_seconds = 0;     // longest processor time between two waits
   std::vector<std::string> faults;   // empty when every check held
   std::string script;       // the input of the failing run, else of the last run
   std::string script_file;  // where the failing run's script was written

@@ -342,13 +342,13 @@ void DrawPair(int left, int top, int size, double apart, double per_um) {
   const double cx = left + size / 2.0, cy = top + size / 2.0;
   const double points[2] = {cx - apart * per_um / 2, cx + apart * per_um / 2};
   const double wavelength_um = kGreenNm / 1000;
+  // The disc's brightness by distance in pixels, eight samples to a pixel.
+  const SampledCurve disc([&](double r) { return microscope::BlurBrightness(r / per_um, wavelength_um, kAperture); },
+                          1.5 * size, 12 * size);
   for (int py = top + 1; py < top + size; ++py) {
     for (int px = left + 1; px < left + size; ++px) {
       double b = 0;
-      for (double sx : points) {
-        const double r = std::hypot(px - sx, py - cy) / per_um;
-        b += microscope::BlurBrightness(r, wavelength_um, kAperture);
-      }
+      for (double sx : points) b += disc(std::hypot(px - sx, py - cy));
       // Below a sixteenth nothing shows: the faint rings would only speckle.
       if (std::min(b, 1.0) * 16 > kDither[py & 3][px & 3] + 1) putpixel(px, py, colour);
     }

@@ -415,13 +415,13 @@ void DrawTwoStars(int left, int top, int size, double diameter) {
   const double cx = left + size / 2.0, cy = top + size / 2.0;
   const double stars[2] = {cx - kStarPixels / 2, cx + kStarPixels / 2};
   const int colour = WavelengthColour(kGreen * 1e9, true);
+  // The disc's brightness by distance in pixels, eight samples to a pixel.
+  const SampledCurve disc([&](double r) { return telescopes::AiryBrightness(pi * diameter * r * per_pixel / kGreen); },
+                          1.5 * size, 12 * size);
   for (int py = top + 1; py < top + size; ++py) {
     for (int px = left + 1; px < left + size; ++px) {
       double b = 0;
-      for (double sx : stars) {
-        const double angle = std::hypot(px - sx, py - cy) * per_pixel;
-        b += telescopes::AiryBrightness(pi * diameter * angle / kGreen);
-      }
+      for (double sx : stars) b += disc(std::hypot(px - sx, py - cy));
       // Below a sixteenth nothing shows: the faint rings would only speckle.
       if (std::min(b, 1.0) * 16 > kDither[py & 3][px & 3] + 1) putpixel(px, py, colour);
     }

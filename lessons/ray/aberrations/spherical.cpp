@@ -641,8 +641,10 @@ void DrawScene(const double* v) {
     const double h = heights[i];
     const int colour = i == n - 1 ? kMarkedRayInk : kRayInk;
     setcolor(colour);
-    // Chevrons on the reflected rays of a fan would crowd together: the marked ray's only.
-    AxialRay(b, shape, kRadius, h, kStartX, 0.4, i == n - 1 ? 0.5 : 0);
+    // Chevrons on the reflected rays of a fan would crowd together: the marked ray's
+    // only; on the rays coming in, while they stand far enough apart.
+    const bool marked = i == n - 1;
+    AxialRay(b, shape, kRadius, h, kStartX, marked || Height(v) / 7 >= 8 ? 0.4 : 0, marked ? 0.5 : 0);
     CrossingDot(At(b, Crossing(shape, h, kRadius), 0), colour);
   }
   // Where the ray at h starts: the handle to drag.

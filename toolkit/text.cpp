@@ -66,17 +66,29 @@ void DrawMenuTitle(const char* s, int size, int cells, bool patterned) {
   CharGap = 0;
 }
 
-// The two characters "\\l" at s[i] stand for the letter lambda.
-bool IsLambda(const char* s, std::size_t i, std::size_t n) {
-  return s[i] == '\\' && i + 1 < n && s[i + 1] == 'l';
+// The two characters "\\c" at s[i]: c names a sign of markup ('l' the
+// letter lambda, 'D' the capital delta, '|' a plain upright bar), else 0.
+char Escape(const char* s, std::size_t i, std::size_t n) {
+  if (s[i] != '\\' || i + 1 >= n) return 0;
+  const char c = s[i + 1];
+  return c == 'l' || c == 'D' || c == '|' ? c : 0;
 }
 
-// One glyph of markup at s[i]: the lambda, drawn with lines, or a bold
-// character at body size. Returns how many characters more it took.
+// One glyph of markup at s[i]: a sign drawn with lines, a plain bar, or a
+// bold character at body size. Returns how many characters more it took.
 std::size_t OutGlyph(const char* s, std::size_t i, std::size_t n) {
-  if (IsLambda(s, i, n)) {
-    DrawLambda();
-    return 1;
+  switch (Escape(s, i, n)) {
+    case 'l':
+      DrawLambda();
+      return 1;
+    case 'D':
+      DrawDelta();
+      return 1;
+    case '|':
+      OutBold("|", BodySize);
+      return 1;
+    default:
+      break;
   }
   const char one[2] = {s[i], '\0'};
   OutBold(one, BodySize);
@@ -182,11 +194,13 @@ int MarkupWidth(const char* s) {
   int width = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (s[i] == '~' || s[i] == '|') continue;
-    if (IsLambda(s, i, n)) {
-      width += (4 * BodySize) / 3;
+    const char sign = Escape(s, i, n);
+    if (sign == 'l' || sign == 'D') {
+      width += sign == 'l' ? (4 * BodySize) / 3 : (7 * BodySize) / 3;
       ++i;
       continue;
     }
+    if (sign == '|') ++i;  // the bar itself is measured below
     const char one[2] = {s[i], '\0'};
     width += textwidth(one) + 1 + CharGap;
   }
@@ -235,6 +249,19 @@ void DrawLambda() {
   moveto(x0 + (4 * s) / 3, y0);
   // The glyph is lines, not a character: the screen's text is told what it reads as.
   NoteSymbol(x0, y0, (4 * s) / 3, textheight("M"), "\xCE\xBB");
+}
+
+void DrawDelta() {
+  const int s = BodySize;
+  const int x0 = getx(), y0 = gety();
+  const int left = x0, right = x0 + (5 * s) / 3, top = y0 + s / 3, base = y0 + (7 * s) / 3;
+  setlinestyle(SOLID_LINE, 0, 2);
+  line(left, base, (left + right) / 2, top);
+  line((left + right) / 2, top, right, base);
+  line(left, base, right, base);
+  setlinestyle(SOLID_LINE, 0, 1);
+  NoteSymbol(x0, y0, 2 * s, textheight("M"), "\xCE\x94");
+  moveto(x0 + (7 * s) / 3, y0);
 }
 
 void ArrowDown(int x, int y, int len) {

@@ -46,7 +46,8 @@ void OutBoldSpaced(const char* s);
 // Plain text in the 8 x 8 bitmap font.
 void OutSmall(const char* s);
 // Bold body text; "~" raises and "|" lowers the next character by 6 pixels,
-// and the two characters "\l" draw the letter lambda (DrawLambda).
+// the two characters "\l" draw the letter lambda (DrawLambda), "\D" the
+// capital delta (DrawDelta) and "\|" a plain upright bar, as in |x|.
 void OutMarkup(const char* s);
 // Width that OutMarkup advances over a text in the current font at body size.
 int MarkupWidth(const char* s);
@@ -64,6 +65,9 @@ void MarkupLineWide(const char* s);
 void MarkupLineWider(const char* s);
 // The letter lambda drawn with lines at the current position.
 void DrawLambda();
+// The capital delta drawn with lines at the current position (code page 437
+// has none); the position moves on past it.
+void DrawDelta();
 // A line down from (x, y) with an open arrowhead at its far end.
 void ArrowDown(int x, int y, int len);
 // A line right from (x, y) with an open arrowhead at its far end.

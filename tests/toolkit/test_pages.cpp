@@ -95,11 +95,12 @@ TEST_F(Toolkit, PageTextDrawsEachLineAtItsPlaceWithItsAdvance) {
   EXPECT_EQ(getx(), 8);
 }
 
-// ---- the lambda in markup, and the width markup takes ----
+// ---- the signs of markup, and the width markup takes ----
 
-TEST_F(Toolkit, MarkupDrawsLambdaForItsEscapeAndMeasuresWhatItDraws) {
+TEST_F(Toolkit, MarkupDrawsItsSignsForTheirEscapesAndMeasuresWhatItDraws) {
   settextstyle(BodyFont, HORIZ_DIR, BodySize);
-  const char* const cases[] = {"\\l", "m \\l = d sin \xE9", "n|1 and x~2", "a|\\lb", "plain text", "\\", "l\\"};
+  const char* const cases[] = {"\\l", "m \\l = d sin \xE9", "n|1 and x~2", "a|\\lb", "plain text", "\\", "l\\",
+                               "\\D = 2 \\l", "\\|x\\|", "|\\D~\\|", "\\Dx"};
   for (const char* s : cases) {
     SCOPED_TRACE(s);
     cleardevice();
@@ -112,6 +113,13 @@ TEST_F(Toolkit, MarkupDrawsLambdaForItsEscapeAndMeasuresWhatItDraws) {
   moveto(100, 200);
   OutMarkup("m \\l = d");
   EXPECT_EQ(ScreenTextLines(), std::vector<std::string>{"m \xCE\xBB = d"});
+  // The delta is drawn with lines and read as a delta; "\\|" is a bar, not a lowering.
+  cleardevice();
+  moveto(100, 200);
+  OutMarkup("\\D = 2A \\|cos\\|");
+  EXPECT_EQ(ScreenTextLines(), std::vector<std::string>{"\xCE\x94 = 2A |cos|"});
+  EXPECT_EQ(getpixel(100, 214), 15);  // the delta's base
+  EXPECT_EQ(getpixel(105, 202), 15);  // and its apex
   // A lowered lambda is drawn 6 pixels lower: its first stroke starts at y + 2 + 6.
   cleardevice();
   moveto(100, 200);

@@ -38,61 +38,6 @@ constexpr int kLabelColour = 15;
 
 // ---- text with a capital delta ----
 
-// The capital delta, drawn with lines as the letter lambda is (code page 437
-// has none), at the current position in the body text's size; the position
-// moves on past it.
-void DrawDelta() {
-  const int x0 = getx(), y0 = gety();
-  setlinestyle(SOLID_LINE, 0, 2);
-  line(x0, y0 + 14, x0 + 5, y0 + 2);
-  line(x0 + 5, y0 + 2, x0 + 10, y0 + 14);
-  line(x0, y0 + 14, x0 + 10, y0 + 14);
-  setlinestyle(SOLID_LINE, 0, 1);
-  NoteSymbol(x0, y0, 12, textheight("M"), "\xCE\x94");
-  moveto(x0 + 14, y0);
-}
-
-// Markup in which "@" stands for the capital delta and "`" for a plain
-// upright bar (in markup "|" lowers the next character).
-void DeltaMarkup(const char* s) {
-  std::string run;
-  const auto flush = [&run] {
-    if (!run.empty()) OutMarkup(run.c_str());
-    run.clear();
-  };
-  for (const char* p = s; *p != '\0'; ++p) {
-    if (*p == '@') {
-      flush();
-      DrawDelta();
-    } else if (*p == '`') {
-      flush();
-      OutBold("|", BodySize);
-    } else {
-      run += *p;
-    }
-  }
-  flush();
-}
-
-// Page text as PageText draws it, with the two extra signs of DeltaMarkup.
-void DeltaText(const PageLine* lines, int count) {
-  for (int i = 0; i < count; ++i) {
-    const PageLine& l = lines[i];
-    moveto(l.x, TextY);
-    DeltaMarkup(l.text);
-    const int step = l.advance == Advance::kLine    ? LineStep
-                     : l.advance == Advance::kWide  ? LineStepWide
-                     : l.advance == Advance::kWider ? LineStepWider
-                                                    : 0;
-    TextY = static_cast<int16_t>(TextY + step + l.extra);
-    moveto(8, TextY);
-  }
-}
-template <int N>
-void DeltaText(const PageLine (&lines)[N]) {
-  DeltaText(lines, N);
-}
-
 // Small text whose top-left is at (x, y), in a colour.
 void SmallAt(int x, int y, const char* s, int colour = kLabelColour) {
   setcolor(colour);
@@ -104,7 +49,7 @@ void SmallAt(int x, int y, const char* s, int colour = kLabelColour) {
 void MarkupAt(int x, int y, const char* s, int colour = kLabelColour) {
   setcolor(colour);
   moveto(x, y);
-  DeltaMarkup(s);
+  OutMarkup(s);
 }
 
 // ---- waves one above another ----
@@ -290,10 +235,10 @@ void AddingPage() {
 const PageLine kPathText[] = {
     {"Waves from one source that come by roads of different"},
     {"lengths arrive out of step.  Each wavelength of extra"},
-    {"path (the path difference @) puts one wave a whole cycle,"},
+    {"path (the path difference \\D) puts one wave a whole cycle,"},
     {"360\xF8, further behind, so the phase difference is", Advance::kWide},
-    {"\xED = 360\xF8 \xFA @ / \\l", Advance::kWide, 200},
-    {"Example:  @ = 1.5 \\l  gives  \xED = 360\xF8 \xFA 1.5 = 540\xF8,"},
+    {"\xED = 360\xF8 \xFA \\D / \\l", Advance::kWide, 200},
+    {"Example:  \\D = 1.5 \\l  gives  \xED = 360\xF8 \xFA 1.5 = 540\xF8,"},
     {"which is 360\xF8 + 180\xF8: a whole cycle, which changes nothing,"},
     {"and half a cycle more: crest meets trough, destructive."},
     {"(Whole \\l: constructive.  Odd halves of \\l: destructive.)"},
@@ -303,7 +248,7 @@ constexpr WaveView kPathView = {120, 600, 160, 20, 270, 328, 412, 24};
 
 void PathPage() {
   PageTitle(kHeading);
-  DeltaText(kPathText);
+  PageText(kPathText);
   const WaveView& v = kPathView;
   DrawWaveStack(v, 1.5, 1);
   DrawShift(v, 1.5, 1, 358);
@@ -320,7 +265,7 @@ void PathPage() {
 
 const PageLine kAmplitudeText[] = {
     {"Two waves of one amplitude A, a phase \xED apart, add to", Advance::kWide},
-    {"A|R = 2A `cos(\xED/2)`          I = 4 I|0 cos~2(\xED/2)", Advance::kWide, 56},
+    {"A|R = 2A \\|cos(\xED/2)\\|          I = 4 I|0 cos~2(\xED/2)", Advance::kWide, 56},
     {"Example:  \xED = 90\xF8:  A|R = 2A cos 45\xF8 = 1.41 A,  and", Advance::kWide},
     {"I = 4 I|0 cos~2 45\xF8 = 4 I|0 \xFA 0.5 = 2 I|0.", Advance::kWide, 104},
     {"Unequal amplitudes add as arrows do (below, left):", Advance::kWide},
@@ -375,7 +320,7 @@ void DrawIntensityGraph(int left, int bottom, int width, int height) {
 
 void AmplitudePage() {
   PageTitle(kHeading);
-  DeltaText(kAmplitudeText);
+  PageText(kAmplitudeText);
   // The example's arrows: A and A at 90 degrees make 1.41 A.
   constexpr int ox = 60, oy = 300, unit = 100;
   DrawArrows(ox, oy, unit, 1, 90, false);
@@ -445,7 +390,7 @@ const Control kControls[] = {
 // The first readout's name is the capital delta, drawn in the scene just
 // left of its line (the readout's own text cannot hold it).
 const Readout kReadouts[] = {
-    {"", "\\l", 3, Delta},
+    {"\\D", "\\l", 3, Delta},
     {"\xED", "\xF8", 1, Phase},
     {"A|R", "A", 2, Resultant},
     {"I/I|0", "", 2, Intensity},
@@ -500,9 +445,6 @@ void DrawScene(const double* v) {
   SmallAt(kArrowsX - 18, 84, "amplitudes as arrows:");
   DrawArrows(kArrowsX, kArrowsY, kArrowsUnit, v[1], Phase(v), true);
   DrawIntensityBar(v[1], Intensity(v));
-  setcolor(TextColor);
-  moveto(kReadoutX - 15, kReadoutY);
-  DrawDelta();
 }
 
 std::string Describe(const double* v) {

@@ -4,7 +4,7 @@
 // incidence); lengths and wavelengths in nm; no medium absorbs.
 #pragma once
 
-#include <complex>
+#include <cmath>
 #include <vector>
 
 namespace thin_films {
@@ -53,13 +53,14 @@ inline double BareReflectance(double n1, double n2) {
 // reflections and all the light going back and forth inside the film
 // added up:
 //   R = |r12 + r23 e^(2i delta)|^2 / |1 + r12 r23 e^(2i delta)|^2,
-// with delta = 2 pi n t / wavelength the phase across the film.
+// with delta = 2 pi n t / wavelength the phase across the film. The
+// amplitudes are real, so |a + b e^(i phi)|^2 = a^2 + b^2 + 2ab cos(phi).
 inline double Reflectance(const FilmSystem& s, double t, double nm) {
   const double r12 = Amplitude(s.n_above, s.n_film);
   const double r23 = Amplitude(s.n_film, s.n_below);
   const double delta = 2 * kPi * s.n_film * t / nm;
-  const std::complex<double> turn = std::polar(1.0, 2 * delta);
-  return std::norm(r12 + r23 * turn) / std::norm(1.0 + r12 * r23 * turn);
+  const double cross = 2 * r12 * r23 * std::cos(2 * delta);
+  return (r12 * r12 + r23 * r23 + cross) / (1 + r12 * r12 * r23 * r23 + cross);
 }
 
 // The wavelength of the m-th bright reflection of a film: with one flip
@@ -102,6 +103,10 @@ inline std::vector<int> StripExtremes(const FilmSystem& s, double t, bool dips) 
   return found;
 }
 
+// Reflectances closer than this are equal: two peaks that both fall on
+// whole nm are equally high, however the rounding of the sums falls.
+inline constexpr double kSameReflectance = 1e-12;
+
 // The brightest wavelength of the strip: its highest peak inside 400 to
 // 700 nm (the shortest of equal ones); 0 when it has no peak inside.
 inline int BrightestNm(const FilmSystem& s, double t) {
@@ -109,7 +114,7 @@ inline int BrightestNm(const FilmSystem& s, double t) {
   double high = -1;
   for (int nm : StripExtremes(s, t, false)) {
     const double r = Reflectance(s, t, nm);
-    if (r > high) {
+    if (r > high + kSameReflectance) {
       high = r;
       best = nm;
     }
@@ -117,13 +122,14 @@ inline int BrightestNm(const FilmSystem& s, double t) {
   return best;
 }
 
-// The darkest: its lowest dip inside the strip; 0 when it has none.
+// The darkest: its lowest dip inside the strip (the shortest of equal
+// ones); 0 when it has none.
 inline int DarkestNm(const FilmSystem& s, double t) {
   int best = 0;
   double low = 2;
   for (int nm : StripExtremes(s, t, true)) {
     const double r = Reflectance(s, t, nm);
-    if (r < low) {
+    if (r < low - kSameReflectance) {
       low = r;
       best = nm;
     }

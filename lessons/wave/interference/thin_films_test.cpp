@@ -1,7 +1,8 @@
 // Thin-film physics against values worked out apart from the code: the
 // flips counted by hand, Fresnel's rule for bare surfaces, and the film's
 // reflectance, its peaks and its dips computed in Python with complex
-// numbers on the same whole-nm strip.
+// numbers on the same whole-nm strip (equal extremes, within 1e-12, going
+// to the shortest wavelength).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -123,11 +124,13 @@ TEST(ThinFilmsModel, PeaksAndDipsOnTheStrip) {
       {kSoap, 100, {532}, {}, 532, 0},
       {kSoap, 200, {}, {532}, 0, 532},
       {kSoap, 500, {532}, {443, 665}, 532, 665},
-      {kSoap, 1000, {409, 484, 591}, {443, 532, 665}, 591, 665},
+      {kSoap, 880, {426, 520, 669}, {468, 585}, 669, 585},
+      {kSoap, 1000, {409, 484, 591}, {443, 532, 665}, 591, 532},  // 532 and 665 both exactly dark
       {kOil, 0, {}, {}, 0, 0},
       {kOil, 100, {580}, {}, 580, 0},
       {kOil, 300, {580}, {435}, 580, 435},
       {kOil, 500, {414, 580}, {483}, 580, 483},
+      {kOil, 880, {464, 567}, {425, 510, 638}, 464, 638},
       {kOil, 1000, {446, 527, 644}, {414, 483, 580}, 446, 580},
       {kCoating, 0, {}, {}, 0, 0},
       {kCoating, 50, {}, {}, 0, 0},
@@ -135,6 +138,7 @@ TEST(ThinFilmsModel, PeaksAndDipsOnTheStrip) {
       {kCoating, 200, {552}, {}, 552, 0},
       {kCoating, 300, {414}, {552}, 414, 552},
       {kCoating, 500, {460, 690}, {552}, 460, 552},
+      {kCoating, 880, {405, 486, 607}, {442, 540, 694}, 607, 694},
       {kCoating, 1000, {460, 552, 690}, {425, 502, 613}, 460, 502},
   };
   for (const auto& c : cases) {

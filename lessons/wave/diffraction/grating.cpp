@@ -265,7 +265,7 @@ void OverlapPage() {
   SmallAt(right - SmallWidth("angle from straight on, degrees"), axis_y + 22, "angle from straight on, degrees");
   DescribePicture(8, 258, 630, 438,
                   "The first four orders of white light from 600 lines/mm on a scale of 0 to 90 degrees: order 1 "
-                  "from 13.9 to 24.8, order 2 from 28.7 to 57.1, order 3 from 46.1 and order 4 from 73.7 to 90 "
+                  "from 13.9 to 24.8, order 2 from 28.7 to 57.1, order 3 from 46.1 to 90 and order 4 from 73.7 to 90 "
                   "degrees; orders 2 and 3 share 46.1 to 57.1 degrees.");
 }
 
@@ -341,7 +341,7 @@ const PageLine kExperimentText[] = {
 
 // The scene: the grating at the middle of a half circle, light from below;
 // under it the angles laid flat, at kStripScale pixels a degree.
-constexpr int kSceneTop = 82, kSceneBottom = 438, kSceneRight = 398;
+constexpr int kSceneTop = 82, kSceneBottom = 438, kSceneRight = 392;
 constexpr int kCx = 200, kCy = 336, kRadius = 160;
 constexpr int kStripLeft = 36, kStripRight = 364;
 constexpr double kStripScale = (kStripRight - kStripLeft) / 180.0;
@@ -557,10 +557,13 @@ std::string Describe(const double* v) {
     return s + overlap + "; " + IntField(Round(v[1]), 0) + " nm is marked with dots.";
   }
   const int top = MaxOrderOf(v);
-  s += IntField(Round(v[1]), 0) + " nm light: " + IntField(2 * top + 1, 0) + " rays leave it, straight on";
-  for (int m = 1; m <= std::min(top, 3); ++m) s += ", at " + Fixed(*OrderAngle(d, v[1], m), 1);
-  if (top > 3) s += " and on to " + Fixed(*OrderAngle(d, v[1], top), 1);
-  return s + (top > 0 ? " degrees to each side." : ".");
+  s += IntField(Round(v[1]), 0) + " nm light: " + IntField(2 * top + 1, 0) + " rays leave it, straight on and at ";
+  for (int m = 1; m <= std::min(top, 3); ++m) {
+    if (m > 1) s += m == top ? " and " : ", ";
+    s += Fixed(*OrderAngle(d, v[1], m), 1);
+  }
+  if (top > 3) s += " and so on to " + Fixed(*OrderAngle(d, v[1], top), 1);
+  return s + " degrees to each side.";
 }
 
 const Control kControls[] = {
@@ -609,9 +612,9 @@ const Experiment kExperiment = {
     .draw = DrawScene,
     .describe = Describe,
     .scene = {kSceneTop, 0, kSceneBottom, kSceneRight},
-    .readout_x = 404,
+    .readout_x = 396,
     .readout_y = 88,
-    .readout_width = 235,
+    .readout_width = 243,
     .readout_step = 26,
     .quit_label = "Q Quit",
 };
@@ -628,7 +631,7 @@ const QuizSpec kQuiz = {
     "on it straight on.  At what angle is the first order?",
     {"17.5\xF8", "36.9\xF8", "16.7\xF8", "72.5\xF8", "none: sin \xE9 would be 1.2"},
     1,
-    "d = 1 mm / 500 = 2.0 \xE6m; sin \xE9|1 = 0.600 / 2.0 = 0.30: \xE9|1 = 17.5\xF8.",
+    "d = 1/500 mm = 2.0 \xE6m, so sin \xE9|1 = 0.6/2.0 = 0.30: 17.5\xF8",
 };
 
 void QuizQuestionPage() { QuizPage(kQuiz); }

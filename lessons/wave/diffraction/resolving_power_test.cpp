@@ -123,6 +123,7 @@ TEST(ResolvingPowerModel, HowFarAwayTwoHeadlightsStandThatAngleApart) {
       {1.2, 6.710001e-4, 1788.375},
       {1.2, 2.795833e-7, 4292101.3},   // Hubble: 4300 km
       {1.2, 1.342000e-5, 89418.78},    // 50 mm binoculars
+      {1.2, 3.355000e-6, 357675.11},   // a 0.2 m telescope
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(DistanceForAngle(c.spacing, c.angle), c.distance, c.distance * 1e-6) << c.angle;

@@ -529,7 +529,9 @@ std::vector<std::string> ScreenTextLines() {
   Settle();
   // Pieces at the same top and height go together; the largest groups found
   // the lines, and smaller ones (a raised or dropped character) join the
-  // line with a group that shares most of their height.
+  // line with a group that shares most of their height and stands within a
+  // line's height of it across: text further along the row (a button beside
+  // a readout) is a line of its own.
   std::map<std::pair<int, int>, std::vector<const Piece*>> groups;
   std::vector<const Piece*> pictures;
   for (const Piece& p : g_pieces) {
@@ -545,7 +547,7 @@ std::vector<std::string> ScreenTextLines() {
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
   struct Band {
-    int top, h;
+    int top, h, left, right;
   };
   struct Line {
     int top;  // of the group that founded it, or of a picture's box
@@ -556,12 +558,18 @@ std::vector<std::string> ScreenTextLines() {
   std::vector<Line> lines;
   for (const auto& [key, members] : order) {
     const auto [top, h] = key;
+    int left = members.front()->x, right = left;
+    for (const Piece* p : members) {
+      left = std::min(left, p->x);
+      right = std::max(right, p->x + p->w);
+    }
     Line* best = nullptr;
     int best_common = 0;
     for (Line& line : lines) {
       for (const Band& band : line.bands) {
         const int common = std::min(top + h, band.top + band.h) - std::max(top, band.top);
-        if (2 * common > std::min(h, band.h) && common > best_common) {
+        const int apart = std::max(left - band.right, band.left - right);
+        if (2 * common > std::min(h, band.h) && apart <= std::min(h, band.h) && common > best_common) {
           best = &line;
           best_common = common;
         }
@@ -571,7 +579,7 @@ std::vector<std::string> ScreenTextLines() {
       lines.push_back({top, {}, {}});
       best = &lines.back();
     }
-    best->bands.push_back({top, h});
+    best->bands.push_back({top, h, left, right});
     best->pieces.insert(best->pieces.end(), members.begin(), members.end());
   }
   // Each description is a line of its own at the top of its picture, after

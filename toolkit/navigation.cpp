@@ -26,7 +26,9 @@ void DrawBar(bool solid_strip, const BarButton* buttons, int count) {
   const int strip_top = MaxY - 3 * CellH;
   const int top = MaxY - 2 * CellH - 6;
   const int bottom = MaxY - 2;
-  const int label_y = MaxY - 2 * CellH - 8;
+  // A pixel below the strip's top line: capitals and brackets then stand a
+  // row clear of the buttons' top frame instead of touching it.
+  const int label_y = MaxY - 2 * CellH - 8 + 1;
 
   setfillstyle(solid_strip ? SOLID_FILL : EMPTY_FILL, BackColor);
   bar(0, strip_top, MaxX, MaxY);

@@ -91,8 +91,9 @@ int QuizPage(const QuizSpec& quiz) {
     MarkAnswer();
     ShowRight();
   } else {
-    // The explanation box below the answers.
-    int left = 8, top = TextY, right = MaxX - 8, bottom = ScreenH - 22;
+    // The explanation box below the answers, ending 3 pixels above the
+    // navigation bar's top line (the bar would wipe its lower edge).
+    int left = 8, top = TextY, right = MaxX - 8, bottom = MaxY - 3 * CellH - 4;
     setfillstyle(SOLID_FILL, 0);
     bar(left, top, right, bottom);
     setcolor(FrameColor);

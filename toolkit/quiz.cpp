@@ -80,7 +80,9 @@ void DrawQuiz() {
   setcolor(ButtonTextColor);
   for (int k = 1; k <= 5; ++k) {
     const char letter[2] = {static_cast<char>('A' + k - 1), '\0'};
-    moveto(20, Buttons[k].Top + 4);
+    // The small font's glyphs sit two pixels low in their cells, so the
+    // letter goes two pixels higher to stand in the middle of its box.
+    moveto(20, Buttons[k].Top + 2);
     OutBold(letter, BodySize);
   }
 }

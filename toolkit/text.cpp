@@ -46,7 +46,10 @@ void DrawMenuTitle(const char* s, int size, int cells, bool patterned) {
   cleardevice();
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
   const int len = static_cast<int>(PageLength(s));
-  const int width = std::min((size * CellW + CharGap) * len, 600);
+  // The estimate counts no character gap: the gap left from start-up would
+  // make the first title of a run stand 6 pixels left of where it stands on
+  // every later visit.
+  const int width = std::min(size * CellW * len, 600);
   const int height = CellH * cells;
   const int right = MaxX - 7;
   if (patterned) {
@@ -242,7 +245,8 @@ void DrawLambda() {
   const int s = BodySize;
   const int x0 = getx(), y0 = gety();
   setlinestyle(SOLID_LINE, 0, 2);
-  moverel(0, s / 3);
+  // Its tail ends on the body text's baseline.
+  moverel(0, s / 3 + 1);
   linerel((3 * s) / 2, 2 * s);
   linerel((-3 * s) / 4, -s);
   linerel((-3 * s) / 4, s);

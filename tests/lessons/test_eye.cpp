@@ -162,7 +162,7 @@ TEST_F(EyeTest, StartsAsTheNormalEye) {
     EXPECT_EQ(b.Right, 632);
     EXPECT_EQ(b.Left, 632 - w);
     const int x = b.Left + (w - BoldWidth(labels[k - 1])) / 2;
-    EXPECT_EQ(Drawn([&](const TextRecord& r) { return r.y == b.Top + 7 && r.x >= x && r.x < b.Right; }),
+    EXPECT_EQ(Drawn([&](const TextRecord& r) { return r.y == b.Top + 6 && r.x >= x && r.x < b.Right; }),
               labels[k - 1]);
   }
   // The eye: its outline round (560, 205), 50 wide and 41 high each way.

@@ -513,10 +513,11 @@ TEST_F(Refraction, SweepRunsThreePassesFirstAndOneLater) {
     ASSERT_FALSE(picture.empty());
     if (reference.empty()) {
       reference = picture;
-      // The grazing ray along the surface and the refracted ray at the critical angle.
-      EXPECT_EQ(picture[330 * kScreenWidth + 260], 15);
-      EXPECT_EQ(picture[365 * kScreenWidth + 359], 15);
-      EXPECT_NE(picture[330 * kScreenWidth + 220], 15);
+      // The grazing ray along the surface and the refracted ray at the critical
+      // angle (the surface at 331: the text above has one pixel more, below n1).
+      EXPECT_EQ(picture[331 * kScreenWidth + 260], 15);
+      EXPECT_EQ(picture[366 * kScreenWidth + 359], 15);
+      EXPECT_NE(picture[331 * kScreenWidth + 220], 15);
     } else {
       EXPECT_TRUE(picture == reference);
     }

@@ -221,7 +221,7 @@ TEST_F(Toolkit, BarsLayOutFromTheWidthsOfTheStyleInForce) {
       const TextRecord* r = FindText(c.labels[k].text);
       ASSERT_NE(r, nullptr) << c.name << " " << c.labels[k].text;
       EXPECT_EQ(r->x, c.labels[k].x) << c.name;
-      EXPECT_EQ(r->y, 455) << c.name;
+      EXPECT_EQ(r->y, 456) << c.name;  // a pixel below the strip's top, clear of the frame
       EXPECT_EQ(r->font, SMALL_FONT) << c.name;
       EXPECT_EQ(r->size, 6) << c.name;
       EXPECT_EQ(r->color, BarTextColor) << c.name;

@@ -120,12 +120,12 @@ TEST_F(Toolkit, MarkupDrawsItsSignsForTheirEscapesAndMeasuresWhatItDraws) {
   EXPECT_EQ(ScreenTextLines(), std::vector<std::string>{"\xCE\x94 = 2A |cos|"});
   EXPECT_EQ(getpixel(100, 214), 15);  // the delta's base
   EXPECT_EQ(getpixel(105, 202), 15);  // and its apex
-  // A lowered lambda is drawn 6 pixels lower: its first stroke starts at y + 2 + 6.
+  // A lowered lambda is drawn 6 pixels lower: its first stroke starts at y + 3 + 6.
   cleardevice();
   moveto(100, 200);
   OutMarkup("|\\l");
-  EXPECT_EQ(getpixel(100, 208), 15);
-  EXPECT_EQ(getpixel(100, 202), 0);
+  EXPECT_EQ(getpixel(100, 209), 15);
+  EXPECT_EQ(getpixel(100, 203), 0);
   // A backslash without an "l" is a character of its own.
   cleardevice();
   moveto(100, 200);

@@ -75,7 +75,7 @@ TEST_F(Toolkit, QuizPageRowsWithAndWithoutASecondLine) {
       const TextRecord* letter = FindText(std::string(1, static_cast<char>('A' + k - 1)));
       ASSERT_NE(letter, nullptr);
       EXPECT_EQ(letter->x, 20) << label;
-      EXPECT_EQ(letter->y, top + 4) << label;
+      EXPECT_EQ(letter->y, top + 2) << label;  // the glyphs sit low: two pixels up centres them
       EXPECT_EQ(letter->color, ButtonTextColor);
       EXPECT_NE(getpixel(9, top + 12), 0) << "letter box frame";
     }

@@ -217,7 +217,7 @@ TEST_F(Toolkit, MenuTitlesPlaceTheirTextFromTheWidthEstimate) {
     int x;
   };
   const Case cases[] = {
-      {MenuTitle, "RAY OPTICS", 1, 5, 116},           // the first title of a run
+      {MenuTitle, "RAY OPTICS", 1, 5, 121},           // the first title of a run, where later ones stand
       {MenuTitle, "RAY OPTICS", 0, 5, 121},
       {MenuTitle, "ABCDEFGHIJKLMNO", 0, 5, 21},       // 15 characters: at the cap
       {MenuTitle, "ABCDEFGHIJKLMN", 0, 5, 41},
@@ -301,7 +301,7 @@ TEST_F(Toolkit, LambdaStrokesAndAdvance) {
   DrawLambda();
   EXPECT_EQ(getx(), 108);
   EXPECT_EQ(gety(), 100);
-  const std::pair<int, int> ends[] = {{100, 102}, {109, 114}, {105, 108}, {101, 114}};
+  const std::pair<int, int> ends[] = {{100, 103}, {109, 115}, {105, 109}, {101, 115}};
   for (auto [x, y] : ends) EXPECT_EQ(getpixel(x, y), 15) << x << "," << y;
   EXPECT_EQ(getpixel(104, 100), 0);
 }

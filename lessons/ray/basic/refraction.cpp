@@ -89,7 +89,8 @@ void SnellIntro() {
   line(x0, y0 - x0 / 3, x0, y0 - x0 / 3 + x0);
 
   setcolor(TextColor);
-  moveto(x0 - 20, y0 - 35);
+  // A pixel further left than the rule's 20: the subscript would touch the normal.
+  moveto(x0 - 21, y0 - 35);
   OutMarkup("\xE9|1");
   moveto(x0 + 10, y0 + 55);
   OutMarkup("\xE9|2");
@@ -175,7 +176,8 @@ void SnellButtons(int y0) {
     setlinestyle(SOLID_LINE, 0, 2);
     rectangle(b.Left, b.Top, b.Right, b.Bottom);
     setcolor(ButtonTextColor);
-    moveto(b.Left + w / 4, b.Top);
+    // A pixel below the box's top: the brackets would touch its frame.
+    moveto(b.Left + w / 4, b.Top + 1);
     OutMarkup(l.text);
   }
 }
@@ -337,15 +339,30 @@ void DrawWater(const WaterGeometry& g, int normal_color) {
   setcolor(normal_color);
   setwritemode(COPY_PUT);
   setlinestyle(SOLID_LINE, 0, 2);
-  line(g.x0, g.y0 - g.R, g.x0, g.y0 - g.R + g.R / 2 + g.R);
+  // The normal reaches R above the surface, but no higher than the line
+  // below the page text: it would run through the text's last line.
+  line(g.x0, std::max(g.y0 - g.R, static_cast<int>(TextY)), g.x0, g.y0 - g.R + g.R / 2 + g.R);
 }
 
-// "CRITICAL  ANGLE" below the hit point and 90 degrees in the air, in the current colour.
+// One word of the critical-angle label in black, its right end 6 pixels left
+// of the normal, on a clear patch so that it stands out from the water's pattern.
+void CriticalWord(const WaterGeometry& g, int y, const char* word) {
+  const int left = g.x0 - 6 - BoldWidth(word);
+  setfillstyle(SOLID_FILL, 0);
+  bar(left - 2, y + 1, g.x0 - 4, y + textheight("M") + 3);
+  moveto(left, y);
+  OutBold(word, 6);
+}
+
+// "CRITICAL  ANGLE" below the hit point, left of the normal (the normal and
+// the refracted ray would cross it on their side), and 90 degrees in the
+// air in the current colour.
 void CriticalLabels(const WaterGeometry& g) {
-  moveto(g.x0 - 20, g.y0 + g.R / 4);
-  OutBold("CRITICAL", 6);
-  moveto(g.x0 - 20, g.y0 + g.R / 4 + 20);
-  OutBold(" ANGLE ", 6);
+  const int colour = getcolor();
+  setcolor(15);
+  CriticalWord(g, g.y0 + g.R / 4, "CRITICAL");
+  CriticalWord(g, g.y0 + g.R / 4 + 20, "ANGLE");
+  setcolor(colour);
   moveto(g.xL + g.R / 3, g.yB - 40);
   OutMarkup("90~o");
 }
@@ -376,7 +393,9 @@ const PageLine kSweepText[] = {
     {"  sin (\xE9|2 )  =  n|1 / n|2.", Advance::kWide, 32},
     {"This angle of refraction is called the CRITICAL ANGLE."},
     {"It is the biggest possible angle of refraction at the boundary"},
-    {"between the two materials, of indices n|1 and n|2."},
+    // A pixel more below this line: its lowered 1 came down on the dot of
+    // the i of "picture" below.
+    {"between the two materials, of indices n|1 and n|2.", Advance::kLine, 8, 1},
     {"Note: light rays are reversible, so the picture is the same whether"},
     {"the light starts in the air or in the water."},
 };

@@ -125,8 +125,11 @@ void DrawImageArrow() {
   if (v < 0) {
     ArrowUp(Round(m.MirrorX - 1.15 * v), m.MirrorAxisY - 2, Round(m.ImageHeight * 1.13));
   } else {
+    // A large real image stops 4 pixels above the status panel (the bar's
+    // top less 69), which it would run through; the panel gives its size.
+    const int room = Buttons[1].Top - 69 - 4 - (m.MirrorAxisY + 1);
     ArrowDown(Round(m.MirrorX - 26 - 0.768 * v), m.MirrorAxisY + 1,
-              std::abs(Round(m.ImageHeight * 0.88)));
+              std::min(std::abs(Round(m.ImageHeight * 0.88)), room));
   }
 }
 

@@ -289,8 +289,11 @@ void DrawEyeLegend(int stripBottom) {
   // Each label is centred on the width it is drawn with: bold text is a
   // pixel wider per character than its textwidth, and centring on that left
   // every label right of centre, "N More Nearsighted" touching its frame.
+  // A pixel above half the text size from the top: the small font's glyphs
+  // sit low in their cells, and the descenders came within a pixel of the
+  // lower frame.
   for (int k = 1; k <= 5; ++k) {
-    moveto(Buttons[k].Left + (w - BoldWidth(kLabels[k])) / 2, Buttons[k].Top + s / 2);
+    moveto(Buttons[k].Left + (w - BoldWidth(kLabels[k])) / 2, Buttons[k].Top + s / 2 - 1);
     TextLine(kLabels[k]);
   }
 }

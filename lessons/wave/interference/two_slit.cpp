@@ -1,6 +1,7 @@
 // Two-slit interference: four lesson pages, then the experiment's
 // introduction page and the experiment itself, in which the student changes
 // the wavelength and the slit spacing and watches the fringes follow.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,9 @@ constexpr int kWavelengthMin = 4;
 constexpr int kWavelengthMax = 100;
 constexpr int kSlitSpacingMin = 6;
 constexpr int kSlitSpacingMax = 80;
+// The introduction's four lines start low enough to clear the heading's
+// descenders.
+constexpr int kIntroTextY = 30;
 
 // The smaller step's factor sits a hair below 0.94, so that the two exact
 // halves 0.94 would give (25 and 75) round down: 25 -> 22, 75 -> 69.
@@ -58,6 +62,15 @@ HitBox Box(int top, int left, int bottom, int right) {
                 static_cast<int16_t>(bottom), static_cast<int16_t>(right)};
 }
 
+// The bands of the two incoming waves for the current slit spacing: each
+// ends at its slit, so that the wave always reaches the opening.
+void PlaceBands() {
+  const int upper_top = AxisY - SlitSpacing / 2 - 20;
+  UpperBand = Box(upper_top, 0, upper_top + 20, BarrierX - 5);
+  const int lower_top = AxisY + SlitSpacing / 2;
+  LowerBand = Box(lower_top, 0, lower_top + 20, BarrierX - 5);
+}
+
 // Start values of the state, the geometry from the screen size, and the
 // control layout measured in the body text style.
 void ResetSlitExperiment() {
@@ -68,10 +81,7 @@ void ResetSlitExperiment() {
   PanelX = Round(ScreenW * 0.8);
   PanelWidth = Round(ScreenW * 0.11);
   ScreenDistance = PanelX - BarrierX;
-  int upper_top = AxisY - SlitSpacing / 2 - 20;
-  UpperBand = Box(upper_top, 0, upper_top + 20, BarrierX - 5);
-  int lower_top = AxisY + SlitSpacing / 2;
-  LowerBand = Box(lower_top, 0, lower_top + 20, BarrierX - 5);
+  PlaceBands();
   PanelBox = Box(0, PanelX, MaxY, PanelX + PanelWidth);
   FringeLeft = PanelX + 20;
   FringeRight = PanelX + PanelWidth - 20;
@@ -122,13 +132,14 @@ void DrawSlitControls() {
   }
 }
 
-// The two incoming waves, in phase, left of the barrier.
+// The two incoming waves, in phase, left of the barrier, one point a pixel.
 void DrawIncomingWaves() {
-  // A two-pixel stroke that rises into the band's last column puts its
-  // second pixel one column further right, so each band is cleared one
-  // column wider than it is: no pixel of an old wave stays behind.
-  ClearBox(Box(UpperBand.Top, UpperBand.Left, UpperBand.Bottom, UpperBand.Right + 1));
-  ClearBox(Box(LowerBand.Top, LowerBand.Left, LowerBand.Bottom, LowerBand.Right + 1));
+  // The strip where the bands of every slit spacing lie is cleared whole, so
+  // that bands left by another spacing go. A two-pixel stroke that rises into
+  // the band's last column puts its second pixel one column further right, so
+  // it is cleared one column wider than the bands.
+  ClearBox(Box(AxisY - kSlitSpacingMax / 2 - 20, 0, AxisY + kSlitSpacingMax / 2 + 20, BarrierX - 4));
+  PlaceBands();
   int y_lower = (LowerBand.Top + LowerBand.Bottom) / 2;
   int y_upper = (UpperBand.Top + UpperBand.Bottom) / 2;
   int amplitude = LowerBand.Bottom - y_lower - 1;
@@ -137,8 +148,7 @@ void DrawIncomingWaves() {
   setcolor(2);
   setlinestyle(SOLID_LINE, 0, 2);
   int px = 0, pl = y_lower, pu = y_upper;
-  for (int i = 1; i <= w / 2; ++i) {
-    int x = 2 * i;
+  for (int x = 1; x <= w; ++x) {
     int n = Round(x * rate) % 360;
     int dy = Round(SinTable[n] * amplitude);
     line(px, pl, x, y_lower + dy);
@@ -149,12 +159,16 @@ void DrawIncomingWaves() {
   }
 }
 
+// The barrier's lower end: 3 pixels above the wavelength's label, which
+// stands 60 pixels above the first button.
+int BarrierBottom() { return SlitBoxes[1].Top - 60 - 3; }
+
 // The barrier round the slits (covering the old openings), then the two openings.
 void DrawSlits() {
   setlinestyle(SOLID_LINE, 0, 2);
   setcolor(1);
-  moveto(BarrierX, AxisY - SlitSpacing - 20);
-  linerel(0, 2 * SlitSpacing + 40);
+  // No lower than the barrier's end, above the wavelength's label.
+  line(BarrierX, AxisY - SlitSpacing - 20, BarrierX, std::min(AxisY + SlitSpacing + 20, BarrierBottom()));
   setcolor(0);
   moveto(BarrierX, AxisY - SlitSpacing / 2 - 2);
   linerel(0, 3);
@@ -217,10 +231,12 @@ void DrawAxis() {
   line(BarrierX + 10, AxisY, PanelX - 10, AxisY);
 }
 
-void DrawBarrier() {
+// The barrier from `top` down to just above the wavelength's label, which it
+// would cross.
+void DrawBarrier(int top) {
   setcolor(1);
   setlinestyle(SOLID_LINE, 0, 2);
-  line(BarrierX, 30, BarrierX, SlitBoxes[1].Top - 2);
+  line(BarrierX, top, BarrierX, BarrierBottom());
 }
 
 void DrawScreenLabel() {
@@ -313,13 +329,14 @@ void ExperimentIntroPage() {
   DrawPanelFrame();
   DrawIncomingWaves();
   DrawAxis();
-  DrawBarrier();
+  // Below the four lines of text.
+  DrawBarrier(kIntroTextY + 4 * LineStep);
   DrawSlits();
   DrawSettingLabels("Wavelength =", "Slit Spacing  d =");
   ShowSlitSettings();
   DrawFringes();
   setcolor(15);
-  TextY = 25;
+  TextY = kIntroTextY;
   moveto(8, TextY);
   TextLine("A light wave comes from the left toward");
   TextLine("a double slit.  You can adjust the");
@@ -351,7 +368,7 @@ void ExperimentPage() {
   DrawIncomingWaves();
   DrawScreenLabel();
   DrawSettingLabels("Wavelength = ", "Slit Spacing  d = ");
-  DrawBarrier();
+  DrawBarrier(30);
   DrawSlits();
   DrawAxis();
   ShowSlitSettings();
@@ -414,6 +431,7 @@ void ExperimentPage() {
       DrawSlits();
       ShowSlitSettings();
       DrawFringes();
+      DrawIncomingWaves();
     }
   }
   KeypadDigits = true;

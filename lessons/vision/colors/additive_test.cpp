@@ -1,11 +1,16 @@
 // Adding light and the screen's colours, against values worked out apart
 // from the code (by hand and with python3): the pages' sums, complements,
 // the nearest of the 16 entries and the closest mix of dots, the entries
-// that stand for full lamps, the regions of three discs and the colour counts.
+// that stand for full lamps, the regions of three discs and the colour
+// counts; and the experiment's keys and its readouts for every mix of lamps.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "lessons/vision/colors/additive_model.h"
 #include "lessons/vision/colors/colour_model.h"
+#include "toolkit/experiment.h"
 
 namespace {
 
@@ -180,6 +185,78 @@ TEST(AdditiveModel, ColoursOfAScreen) {
   EXPECT_EQ(additive::LevelValue(8, 0), 0);
   EXPECT_EQ(additive::LevelValue(8, 128), 128);
   EXPECT_EQ(additive::LevelValue(8, 255), 255);
+}
+
+const Experiment& LampsExperiment() {
+  for (const Experiment* e : Experiments()) {
+    if (std::string(e->id) == "vision/colors/additive") return *e;
+  }
+  ADD_FAILURE() << "the additive experiment is not registered";
+  return *Experiments().front();
+}
+
+std::vector<std::string> Lines(const Experiment& e, const ExperimentState& s) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < e.readout_count; ++i) lines.push_back(ReadoutLine(e.readouts[i], s.values));
+  return lines;
+}
+
+TEST(AdditiveExperiment, ThreeLampsThatGoRoundOnAndOffByRGAndB) {
+  const Experiment& e = LampsExperiment();
+  ASSERT_EQ(e.control_count, 3);
+  const char* const keys[3] = {"R", "G", "B"};
+  for (int c = 0; c < 3; ++c) {
+    const Control& control = e.controls[c];
+    EXPECT_STREQ(control.up_keys, keys[c]);
+    EXPECT_STREQ(control.down_keys, "");
+    EXPECT_EQ(control.min, 0);
+    EXPECT_EQ(control.max, 1);
+    EXPECT_EQ(control.start, 1);  // every lamp on at the start
+    EXPECT_TRUE(control.wrap);
+    // Off, then on again.
+    ExperimentState s = StartState(e);
+    bool stopped = false;
+    EXPECT_TRUE(StepControl(e, s, 2 * c, &stopped));
+    EXPECT_EQ(s.values[c], 0);
+    EXPECT_TRUE(StepControl(e, s, 2 * c, &stopped));
+    EXPECT_EQ(s.values[c], 1);
+    EXPECT_FALSE(stopped);
+  }
+}
+
+TEST(AdditiveExperiment, ReadoutsForEveryMixOfLamps) {
+  const Experiment& e = LampsExperiment();
+  const std::string note = "picture: nearest of 16 colours";
+  const struct {
+    double red, green, blue;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1, 1, 1,
+       {"lamps on: red, green, blue", "R = (255,0,0) red", "G = (0,255,0) green", "B = (0,0,255) blue",
+        "R+G = (255,255,0) yellow", "G+B = (0,255,255) cyan", "R+B = (255,0,255) magenta",
+        "R+G+B = (255,255,255) white", "white: it lacks nothing", note}},
+      {0, 0, 0, {"lamps on: none", "", "", "", "", "", "", "", "no light: the wall is black", note}},
+      {1, 0, 0, {"lamps on: red", "R = (255,0,0) red", "", "", "", "", "", "", "red's complement: cyan", note}},
+      {0, 1, 0,
+       {"lamps on: green", "G = (0,255,0) green", "", "", "", "", "", "", "green's complement: magenta", note}},
+      {0, 0, 1, {"lamps on: blue", "B = (0,0,255) blue", "", "", "", "", "", "", "blue's complement: yellow", note}},
+      {1, 1, 0,
+       {"lamps on: red, green", "R = (255,0,0) red", "G = (0,255,0) green", "R+G = (255,255,0) yellow", "", "", "",
+        "", "yellow's complement: blue", note}},
+      {0, 1, 1,
+       {"lamps on: green, blue", "G = (0,255,0) green", "B = (0,0,255) blue", "G+B = (0,255,255) cyan", "", "", "",
+        "", "cyan's complement: red", note}},
+      {1, 0, 1,
+       {"lamps on: red, blue", "R = (255,0,0) red", "B = (0,0,255) blue", "R+B = (255,0,255) magenta", "", "", "",
+        "", "magenta's complement: green", note}},
+  };
+  for (const auto& c : cases) {
+    ExperimentState s;
+    s.values[0] = c.red;
+    s.values[1] = c.green;
+    s.values[2] = c.blue;
+    EXPECT_EQ(Lines(e, s), c.lines) << c.red << c.green << c.blue;
+  }
 }
 
 }  // namespace

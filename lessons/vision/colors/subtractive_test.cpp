@@ -1,12 +1,15 @@
 // Filters and lit objects, against values worked out apart from the code
 // (by hand and with python3): the pages' examples, every lamp with every
-// set of filters and what each object then sends back, and the limits.
+// set of filters and what each object then sends back, and the limits; and
+// the experiment's keys and its readouts.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "lessons/vision/colors/colour_model.h"
 #include "lessons/vision/colors/subtractive_model.h"
+#include "toolkit/experiment.h"
 
 namespace {
 
@@ -117,6 +120,82 @@ TEST(SubtractiveModel, SharesAsColoursRoundHalvesUp) {
                {{1, 0, 1}, {255, 0, 255}},
                {{0.001, 0.002, 0}, {0, 1, 0}}};  // 0.255 and 0.51
   for (const auto& c : cases) EXPECT_EQ(ToRgb(c.s), c.rgb) << c.s.r << " " << c.s.g << " " << c.s.b;
+}
+
+const Experiment& FiltersExperiment() {
+  for (const Experiment* e : Experiments()) {
+    if (std::string(e->id) == "vision/colors/subtractive") return *e;
+  }
+  ADD_FAILURE() << "the subtractive experiment is not registered";
+  return *Experiments().front();
+}
+
+TEST(SubtractiveExperiment, FiltersThatGoInAndOutAndALampThatGoesRound) {
+  const Experiment& e = FiltersExperiment();
+  ASSERT_EQ(e.control_count, 4);
+  const char* const keys[4] = {"C", "M", "Y", "L"};
+  const double max[4] = {1, 1, 1, 3};
+  for (int c = 0; c < 4; ++c) {
+    const Control& control = e.controls[c];
+    EXPECT_STREQ(control.up_keys, keys[c]);
+    EXPECT_EQ(control.min, 0);
+    EXPECT_EQ(control.max, max[c]);
+    EXPECT_EQ(control.start, 0);  // no filter in the beam, the white lamp
+    EXPECT_TRUE(control.wrap);
+  }
+  // L: white, red, green, blue and round to white.
+  ExperimentState s = StartState(e);
+  bool stopped = false;
+  for (double want : {1, 2, 3, 0}) {
+    EXPECT_TRUE(StepControl(e, s, 6, &stopped));
+    EXPECT_EQ(s.values[3], want);
+  }
+}
+
+TEST(SubtractiveExperiment, Readouts) {
+  const Experiment& e = FiltersExperiment();
+  const struct {
+    double c, m, y, lamp;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0, 0, 0, 0,
+       {"lamp: white (red, green and blue)", "red band = 100.0%", "green band = 100.0%", "blue band = 100.0%",
+        "light on the stage = (255,255,255) white", "seen: apple red, leaf green, paper white"}},
+      {0, 0, 1, 0,
+       {"lamp: white (red, green and blue)", "red band = 80.0%", "green band = 80.0%", "blue band = 0.0%",
+        "light on the stage = (204,204,0) yellow", "seen: apple red, leaf green, paper yellow"}},
+      {0, 1, 1, 0,
+       {"lamp: white (red, green and blue)", "red band = 64.0%", "green band = 0.0%", "blue band = 0.0%",
+        "light on the stage = (163,0,0) red", "seen: apple red, leaf black, paper red"}},
+      {1, 0, 1, 0,
+       {"lamp: white (red, green and blue)", "red band = 0.0%", "green band = 64.0%", "blue band = 0.0%",
+        "light on the stage = (0,163,0) green", "seen: apple black, leaf green, paper green"}},
+      {1, 1, 1, 0,
+       {"lamp: white (red, green and blue)", "red band = 0.0%", "green band = 0.0%", "blue band = 0.0%",
+        "light on the stage = (0,0,0) black", "seen: apple black, leaf black, paper black"}},
+      {0, 0, 0, 2,
+       {"lamp: green only", "red band = 0.0%", "green band = 100.0%", "blue band = 0.0%",
+        "light on the stage = (0,255,0) green", "seen: apple black, leaf green, paper green"}},
+      {1, 0, 0, 1,
+       {"lamp: red only", "red band = 0.0%", "green band = 0.0%", "blue band = 0.0%",
+        "light on the stage = (0,0,0) black", "seen: apple black, leaf black, paper black"}},
+      {0, 1, 0, 1,
+       {"lamp: red only", "red band = 80.0%", "green band = 0.0%", "blue band = 0.0%",
+        "light on the stage = (204,0,0) red", "seen: apple red, leaf black, paper red"}},
+      {1, 1, 0, 3,
+       {"lamp: blue only", "red band = 0.0%", "green band = 0.0%", "blue band = 64.0%",
+        "light on the stage = (0,0,163) blue", "seen: apple black, leaf black, paper blue"}},
+  };
+  for (const auto& c : cases) {
+    ExperimentState s;
+    s.values[0] = c.c;
+    s.values[1] = c.m;
+    s.values[2] = c.y;
+    s.values[3] = c.lamp;
+    std::vector<std::string> lines;
+    for (int i = 0; i < e.readout_count; ++i) lines.push_back(ReadoutLine(e.readouts[i], s.values));
+    EXPECT_EQ(lines, c.lines) << c.c << c.m << c.y << " lamp " << c.lamp;
+  }
 }
 
 }  // namespace

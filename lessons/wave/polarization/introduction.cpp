@@ -468,8 +468,8 @@ void KeepTurnOnChosen(double* v, const double* before) {
 }
 
 const PageLine kExperimentText[] = {
-    {"Keys 1, 2, 3 (or F) choose a filter, < and > turn it 15\xF8;"},
-    {"I takes filter 2 out and puts it back.  Axes from upright."},
+    {"Keys 1, 2, 3 (or F) choose a filter; < and > turn it 15\xF8."},
+    {"I takes filter 2 out or back.  Ideal filters: a model."},
 };
 
 // The share of the lamp's light as a bar under its piece of beam.

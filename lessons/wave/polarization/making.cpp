@@ -67,7 +67,7 @@ Vec2 Toward(Vec2 from, double deg, double reach) {
 
 // ---- marks of E on a ray seen from the side ----
 
-// Dots along the ray from a to b (E across the page: s light), every
+// Dots along the ray from a to b (E out of the page: s light), every
 // `spacing` pixels from `start` in, in `colour`.
 void DotMarks(Vec2 a, Vec2 b, int colour, double start = 14, double spacing = 18) {
   const double len = Length(b - a);
@@ -359,7 +359,7 @@ void WaysPage() {
   DescribePicture(0, 256, 639, 446,
                   "Four small pictures: lamp light through a sheet polarizer comes out with E upright; "
                   "light reflected off a surface comes back with E along the surface (dots); sunlight "
-                  "scattered down at 90 degrees has E across the page; a calcite crystal splits one "
+                  "scattered down at 90 degrees has E out of the page (dots); a calcite crystal splits one "
                   "ray into two with E at right angles.");
 }
 
@@ -368,8 +368,8 @@ void WaysPage() {
 const PageLine kBrewsterText[] = {
     {"At one angle of incidence, Brewster's angle \xE9|B, the"},
     {"reflected light is wholly polarized: its E lies along the"},
-    {"surface (the dots below: E across the page).  Then the"},
-    {"reflected and refracted rays stand at 90\xF8 to each other,"},
+    {"surface (the dots below: E points out of the page).  Then"},
+    {"the reflected and refracted rays stand at 90\xF8 to each other:"},
     {"\xE9|B + \xE9|t = 90\xF8, and Snell's law becomes", Advance::kWide},
     {"n|1 sin \xE9|B = n|2 sin(90\xF8 - \xE9|B) = n|2 cos \xE9|B,    so", Advance::kWide, 40},
     {"tan \xE9|B = n|2 / n|1       (from air:  tan \xE9|B = n)", Advance::kWide, 100},

@@ -31,7 +31,7 @@ constexpr char kHeading[] = "Coma";
 constexpr int kInk = 15;       // axes, labels, the sharp point
 constexpr int kWedgeInk = 8;   // the wedge's edges, grey
 constexpr int kLensInk = 1;    // a lens seen edge on
-constexpr int kStopInk = 8;    // the part of a lens a stop covers
+constexpr int kStopInk = 8;    // where a stop covers the lens
 
 // ---- drawing helpers ----
 

@@ -131,8 +131,7 @@ void RingsPicture() {
   // The lens face on, its zones numbered by colour.
   LensFace(96, 336, 11, kZones);
   setcolor(kInk);
-  SmallCentred(96, 412, "the lens, face on:");
-  SmallCentred(96, 424, "six zones");
+  SmallCentred(96, 416, "the lens: six zones");
   // The comet, its outer ring 54 px in radius.
   const Vec2 head = {236, 336};
   constexpr double r = 54;
@@ -141,11 +140,11 @@ void RingsPicture() {
   Comet(head, {1, 0}, r, kZones);
   setcolor(kInk);
   SmallAt(Round(head.x) - 48, Round(head.y) - 4, "point");
-  // The outer ring's radius, upward from its centre.
+  // The outer ring's radius, downward from its centre.
   const Vec2 centre = {head.x + 2 * r, head.y};
   setcolor(kZones);
-  Segment(centre, {centre.x, centre.y - r});
-  SmallAt(Round(centre.x) + 4, Round(centre.y - r / 2) - 4, "r");
+  Segment(centre, {centre.x, centre.y + r});
+  SmallAt(Round(centre.x) + 5, Round(centre.y + r / 2) - 4, "r");
   Bracket(head.x, centre.x, Round(head.y + r) + 10, "2r", kInk);
   Bracket(head.x, head.x + 3 * r, Round(head.y + r) + 28, "flare 3r", kInk);
   setcolor(kInk);

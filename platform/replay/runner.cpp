@@ -238,32 +238,9 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
     *error = g_script_name + ": cannot read: " + std::strerror(errno);
     return false;
   }
-  // A file's size known beforehand: one buffer of that size, not a doubling one.
-  struct stat st;
-  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    text->reserve(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxScriptBytes) + 1);
-  }
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    text->append(buffer, n);
-    if (text->size() > kMaxScriptBytes) break;
-  }
-  bool bad = std::ferror(f) != 0;
-  int read_errno = errno;
+  const bool ok = ReadScriptText(f, g_script_name, text, error);
   if (f != stdin) std::fclose(f);
-  if (bad) {
-    *error = g_script_name + ": cannot read: " + std::strerror(read_errno);
-    return false;
-  }
-  if (text->size() > kMaxScriptBytes) {
-    size_t lines = 1;
-    for (size_t i = 0; i < kMaxScriptBytes; ++i) lines += (*text)[i] == '\n';
-    *error = g_script_name + ":" + std::to_string(lines) + ": the script is longer than " +
-             std::to_string(kMaxScriptBytes >> 20) + " MiB";
-    return false;
-  }
-  return true;
+  return ok;
 }
 
 // ---- the outputs, before anything runs ----

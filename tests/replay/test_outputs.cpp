@@ -35,9 +35,9 @@ ShellResult RunShell(const std::string& script, const std::string& commands) {
   const std::string command = "cd " + replay_test::Quote(r.dir.string()) +
                               " && run() { timeout -k 2 30 " + replay_test::Quote(LUMARIS_REPLAY_EXE) +
                               " \"$@\" 2>> err.txt; echo $? > status.txt; }; " + commands;
-  std::system(command.c_str());
+  const int shell = std::system(command.c_str());
   const std::string status = ReadAll(r.dir / "status.txt");
-  if (!status.empty()) r.status = std::stoi(status);
+  if (shell != -1 && !status.empty()) r.status = std::stoi(status);
   std::istringstream err(ReadAll(r.dir / "err.txt"));
   for (std::string line; std::getline(err, line);) r.err.push_back(line);
   return r;

@@ -4,11 +4,14 @@
 # metainfo validate, the man pages render, the licence is there as the
 # copyright file, the man page and the metainfo count and name what the menu
 # tree holds; then builds the Debian package and checks its fields and files,
-# and lintian finds no error and no warning in it (nor any hardening missing).
-#   install_test.sh BUILD_DIR VERSION
+# and lintian finds no error and no warning in it (nor, for a build with
+# the hardening flags, any hardening missing; a Debug or sanitizer build is
+# `plain`).
+#   install_test.sh BUILD_DIR VERSION [hardened|plain]
 set -euo pipefail
 build=$1
 version=$2
+hardening=${3:-hardened}
 src=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d /tmp/lumaris-install-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
@@ -107,12 +110,15 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in "${files[@]}"; do grep -qx "./usr/$f" <<<"$contents" || fail "the package lacks /usr/$f"; done
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/lumaris/copyright >"$tmp/copyright"
 cmp -s "$src/LICENSE" "$tmp/copyright" || fail "the package's copyright file is not LICENSE"
-# Debian's own checks of a package: no error, no warning, and no hardening
-# flag missing from the programs (lintian says that in informational tags).
+# Debian's own checks of a package: no error, no warning, and in a hardened
+# build no hardening flag missing from the programs (lintian says that in
+# informational tags).
 command -v lintian >/dev/null || fail "lintian is not installed (apt-get install lintian)"
 lintian -I -E --fail-on error,warning "$deb" >"$tmp/lintian.txt" 2>"$tmp/lintian-err.txt" ||
   { cat "$tmp/lintian.txt" "$tmp/lintian-err.txt"; fail "lintian finds errors or warnings"; }
-! grep -E '^[EW]: |hardening-' "$tmp/lintian.txt" || fail "lintian: $(grep -E '^[EW]: |hardening-' "$tmp/lintian.txt")"
+unwanted='^[EW]: '
+[ "$hardening" = plain ] || unwanted+='|hardening-'
+! grep -E "$unwanted" "$tmp/lintian.txt" || fail "lintian: $(grep -E "$unwanted" "$tmp/lintian.txt")"
 # Installed by dpkg into a scratch root (its own empty package database; the
 # libraries it depends on are not in there), what the package holds runs;
 # removed, it leaves nothing behind.

@@ -17,11 +17,11 @@ if (!webDirArg) {
 }
 const webDir = path.resolve(webDirArg);
 
-// Every warning, console error and page error of `page`, as text, into `issues`.
-function watchIssues(page, issues) {
-  page.on('pageerror', (e) => issues.push(`page error: ${e.message}`));
+// Every warning, console error and page error of `page`, as text, into `complaints`.
+function watchComplaints(page, complaints) {
+  page.on('pageerror', (e) => complaints.push(`page error: ${e.message}`));
   page.on('console', (m) => {
-    if (['error', 'warn', 'warning'].includes(m.type())) issues.push(`console ${m.type()}: ${m.text()}`);
+    if (['error', 'warn', 'warning'].includes(m.type())) complaints.push(`console ${m.type()}: ${m.text()}`);
   });
 }
 
@@ -43,15 +43,15 @@ async function waitQuietly(client, expression, timeoutMs) {
   return false;
 }
 
-// A page at `url`, its issues collected, without any user gesture given to it.
+// A page at `url`, its complaints collected, without any user gesture given to it.
 async function quietPage(browser, url, viewport = { width: 800, height: 600, hasTouch: true }) {
   const page = await browser.newPage();
-  const issues = [];
-  watchIssues(page, issues);
+  const complaints = [];
+  watchComplaints(page, complaints);
   await page.setViewport(viewport);
   const client = await page.createCDPSession();
   await page.goto(url);
-  return { page, client, issues };
+  return { page, client, complaints };
 }
 
 const started = "typeof Lumaris !== 'undefined' && Lumaris.frames > 0";
@@ -60,7 +60,7 @@ const refusedShown = "(() => { const r = document.getElementById('refused'); ret
 // ---- gestures ----
 
 async function noGestureLeavesThePage(browser, url) {
-  const { page, client, issues } = await quietPage(browser, `${url}?seed=1`);
+  const { page, client, complaints } = await quietPage(browser, `${url}?seed=1`);
   // A page before it, for a swipe back to go back to.
   await page.goto(`${url}?seed=2`);
   const ok = await waitQuietly(client, started, 20000);
@@ -96,7 +96,7 @@ async function noGestureLeavesThePage(browser, url) {
   check(search === '?seed=2' && sx === 0 && sy === 0 && later > frames,
     'swipes from the black border neither navigate nor scroll, and the tutorial goes on',
     `at ${search}, scrolled to (${sx}, ${sy}), ${frames} frames before and ${later} after`);
-  check(issues.length === 0, 'no warning or error while swiping', issues.join('; '));
+  check(complaints.length === 0, 'no warning or error while swiping', complaints.join('; '));
   await page.close();
 }
 
@@ -105,16 +105,16 @@ async function noGestureLeavesThePage(browser, url) {
 async function seeds(browser, url) {
   // As --seed: plain decimal digits, 0 to 4294967295.
   for (const [given, want] of [['0', 0], ['4294967295', 4294967295], ['007', 7], ['123', 123]]) {
-    const { page, client, issues } = await quietPage(browser, `${url}?seed=${encodeURIComponent(given)}`);
+    const { page, client, complaints } = await quietPage(browser, `${url}?seed=${encodeURIComponent(given)}`);
     const ok = await waitQuietly(client, started, 20000);
     const seed = ok ? await quietly(client, 'Lumaris.seed()') : null;
     const refused = await quietly(client, refusedShown);
-    check(ok && seed === want && !refused && issues.length === 0, `?seed=${given} starts the tutorial with the seed ${want}`,
-      `started ${ok}, seed ${seed}, refused ${refused}; ${issues.join('; ')}`);
+    check(ok && seed === want && !refused && complaints.length === 0, `?seed=${given} starts the tutorial with the seed ${want}`,
+      `started ${ok}, seed ${seed}, refused ${refused}; ${complaints.join('; ')}`);
     await page.close();
   }
   for (const given of ['4294967296', '99999999999999999999', '-1', 'abc', '1e9', '', ' 1', '+5', '0x10', '1.0']) {
-    const { page, client, issues } = await quietPage(browser, `${url}?seed=${encodeURIComponent(given)}`);
+    const { page, client, complaints } = await quietPage(browser, `${url}?seed=${encodeURIComponent(given)}`);
     const shown = await waitQuietly(client, refusedShown, 10000);
     const state = JSON.parse(await quietly(client, `JSON.stringify({
       text: document.getElementById('refused')?.innerText || '',
@@ -123,9 +123,9 @@ async function seeds(browser, url) {
       frames: Lumaris.frames,
     })`));
     const words = state.text.includes(`'${given}'`) && /whole number from 0 to 4294967295/.test(state.text);
-    check(shown && words && !state.program && !state.canvas && state.frames === 0 && issues.length === 0,
+    check(shown && words && !state.program && !state.canvas && state.frames === 0 && complaints.length === 0,
       `?seed=${JSON.stringify(given)} is refused in words on the page, and the tutorial does not start`,
-      `${JSON.stringify(state)}; ${issues.join('; ')}`);
+      `${JSON.stringify(state)}; ${complaints.join('; ')}`);
     await page.close();
   }
 }
@@ -135,7 +135,7 @@ async function seeds(browser, url) {
 // Touch events that may not be cancelled, as a browser sends while it
 // scrolls or flings: left alone (no warning), and still a tap.
 async function uncancelableTouches(browser, url) {
-  const { page, client, issues } = await quietPage(browser, `${url}?seed=1`);
+  const { page, client, complaints } = await quietPage(browser, `${url}?seed=1`);
   const ok = await waitQuietly(client, started, 20000);
   await sleep(1000);
   // RAY OPTICS on the main menu, tapped with touch events that may not be
@@ -163,16 +163,16 @@ async function uncancelableTouches(browser, url) {
   })()`);
   const opened = await waitQuietly(client,
     "document.getElementById('screen-text').firstElementChild?.textContent === 'RAY OPTICS'", 10000);
-  check(ok && opened && attempts === 0 && issues.length === 0,
+  check(ok && opened && attempts === 0 && complaints.length === 0,
     'touch events that may not be cancelled are left alone (no attempt to cancel them, no warning) and still tap',
-    `started ${ok}, RAY OPTICS ${opened}, ${attempts} attempts to cancel; ${issues.join('; ')}`);
+    `started ${ok}, RAY OPTICS ${opened}, ${attempts} attempts to cancel; ${complaints.join('; ')}`);
   await page.close();
 }
 
 // Full screen asked for where the browser refuses it (no user gesture):
 // Alt+Enter and a double-click on the border; the refusal is caught.
 async function refusedFullScreen(browser, url) {
-  const { page, client, issues } = await quietPage(browser, `${url}?seed=1`);
+  const { page, client, complaints } = await quietPage(browser, `${url}?seed=1`);
   const ok = await waitQuietly(client, started, 20000);
   await quietly(client, `(() => {
     window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', altKey: true, bubbles: true }));
@@ -180,8 +180,8 @@ async function refusedFullScreen(browser, url) {
   })()`);
   await sleep(1000);
   const full = await quietly(client, 'document.fullscreenElement?.id || ""');
-  check(ok && full === '' && issues.length === 0, 'a full screen that the browser refuses throws no error',
-    `started ${ok}, full screen "${full}"; ${issues.join('; ')}`);
+  check(ok && full === '' && complaints.length === 0, 'a full screen that the browser refuses throws no error',
+    `started ${ok}, full screen "${full}"; ${complaints.join('; ')}`);
   await page.close();
 }
 

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   hershey-fonts-data console-setup-linux
   xvfb xauth xdotool x11-utils imagemagick libxtst-dev xclip
-  desktop-file-utils appstream dpkg-dev man-db
+  desktop-file-utils appstream dpkg-dev man-db lintian
 )
 
 # The browser edition's tools, each by the command it brings: the compiler,

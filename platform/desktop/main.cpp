@@ -2,6 +2,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ int Prepare(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A recording into a pipe whose reader goes away fails its writes (and
+  // says so); it must not end the tutorial.
+  std::signal(SIGPIPE, SIG_IGN);
   if (int code = Prepare(argc, argv); code >= 0) return code;
   SDL_SetMainReady();
   UseFrontEnd(&DesktopFrontEnd());
@@ -77,7 +81,7 @@ int main(int argc, char** argv) {
     stopped = true;
     code = 0;
   }
-  RecordFinish(!stopped, code);
+  RecordFinish(VideoStarted(), !stopped, code);
   DesktopShutdown(!stopped);
   return code;
 }

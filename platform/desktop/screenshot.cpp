@@ -3,10 +3,13 @@
 #include "platform/desktop/screenshot.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,8 @@
 
 #include "platform/desktop/video.h"
 #include "platform/replay/media.h"
+#include "platform/replay/output.h"
+#include "platform/replay/script.h"
 #include "platform/screen.h"
 
 namespace fs = std::filesystem;
@@ -90,24 +95,62 @@ bool SaveScreenshot(const std::string& dir, std::string* name, std::string* erro
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    *error = dir + ": " + ec.message();
+    *error = Printable(dir) + ": " + ec.message();
     return false;
   }
+  Rgb palette[16];
+  ScreenPalette(palette);
+  // The picture is written whole under a temporary name, then given the
+  // next free name by a hard link, which never replaces a file: another
+  // window saving into the folder at the same moment takes the next number.
+  Output out;
+  std::string reason;
+  if (!OpenNewOutput(dir, "lumaris.png", &out, &reason) ||
+      !WriteIndexedPngTo(out.file, ScreenPixels(), palette, &reason)) {
+    DiscardOutput(&out);
+    *error = Printable(dir) + ": " + reason;
+    return false;
+  }
+  bool links = true;
   for (int n = 1; n <= kMaxShots; ++n) {
     char file[32];
     std::snprintf(file, sizeof file, "lumaris-%04d.png", n);
     const fs::path path = fs::path(dir) / file;
     if (fs::exists(fs::symlink_status(path, ec))) continue;
-    Rgb palette[16];
-    ScreenPalette(palette);
-    if (!WriteIndexedPng(path.string(), ScreenPixels(), palette, error)) {
-      *error = path.string() + ": " + *error;
+    bool taken = false;
+    if (links && CommitOutputAsNew(&out, path.string(), &taken, &reason)) {
+      *name = file;
+      return true;
+    }
+    if (taken) continue;
+    // A file system without hard links: the name is made exclusively
+    // (O_EXCL) and the picture written into it.
+    links = false;
+    DiscardOutput(&out);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (!f) {
+      *error = Printable(path.string()) + ": " + std::strerror(errno);
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
+    reason.clear();
+    bool written = WriteIndexedPngTo(f, ScreenPixels(), palette, &reason);
+    if (std::fclose(f) != 0 && written) {
+      written = false;
+      reason = std::strerror(errno);
+    }
+    if (!written) {
+      ::unlink(path.c_str());
+      *error = Printable(path.string()) + ": " + reason;
       return false;
     }
     *name = file;
     return true;
   }
-  *error = dir + ": every name up to lumaris-9999.png is taken";
+  DiscardOutput(&out);
+  *error = Printable(dir) + ": every name up to lumaris-9999.png is taken";
   return false;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/desktop/input.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/frontend.h"
+#include "platform/replay/output.h"
 #include "platform/replay/script.h"
 
 namespace {
@@ -44,6 +45,9 @@ struct Press {
 };
 
 struct Recording {
+  // The file, under a temporary name beside its own until the session has
+  // ended (a pipe or a device is written as it goes).
+  Output out;
   std::FILE* file = nullptr;
   bool failed = false;
   int64_t clock = 0;  // ms at which the next line is due when no wait comes first
@@ -63,6 +67,7 @@ int64_t InputMs() { return DesktopInputMs(); }
 void Write(const std::string& text) {
   if (!g_rec.file || g_rec.failed) return;
   if (std::fputs(text.c_str(), g_rec.file) < 0 || std::fflush(g_rec.file) != 0) {
+    // A full disk, or a pipe whose reader has gone: the tutorial goes on.
     g_rec.failed = true;
     std::fprintf(stderr, "lumaris: the recording cannot be written any more: %s\n", std::strerror(errno));
   }
@@ -114,18 +119,23 @@ void PressEnded(int64_t t) {
 
 // ---- playback ----
 
-enum class ActKind { kKeys, kMove, kButton, kHold };
-
-struct Act {
-  int64_t t = 0;  // ms
-  int order = 0;  // ties go in the order the lines came
-  ActKind kind = ActKind::kKeys;
-  std::string keys;
-  int button = 0;
-  bool down = false;
-  int x = 0, y = 0;
-  int64_t ms = 0;  // kHold: how long
-};
+// Whether a script line gives the program input; `shot`, `text` and
+// `expect-exit` are the runner's: a script from elsewhere must not write
+// files where it likes (F12 takes screenshots in the window), and the window
+// has no exit status to check.
+bool GivesInput(const ScriptLine& line) {
+  switch (line.command) {
+    case ScriptCommand::kKey:
+    case ScriptCommand::kMove:
+    case ScriptCommand::kPress:
+    case ScriptCommand::kRelease:
+    case ScriptCommand::kClick:
+    case ScriptCommand::kHold:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // A hold in the window is a held button as the window gives it: its
 // auto-repeats and its release come on the real clock (250 ms, then every
@@ -140,8 +150,10 @@ struct PlayedHold {
 
 struct Playback {
   bool playing = false;
-  std::vector<Act> acts;
-  size_t next = 0;
+  // The script as the runner keeps it (40 bytes a line): its lines are due
+  // in order, so they are carried out as they stand.
+  Script script;
+  size_t next = 0;  // the next line to carry out
   int64_t offset = 0;  // the script's time less the program's (what holds added)
   PlayedHold hold;
   int64_t escape_since = -1;  // us; -1 when Escape is not held
@@ -149,63 +161,6 @@ struct Playback {
 };
 
 Playback g_play;
-
-void AddActs(const Script& script) {
-  int order = 0;
-  auto add = [&](int64_t t, ActKind kind) -> Act& {
-    Act a;
-    a.t = t;
-    a.order = order++;
-    a.kind = kind;
-    g_play.acts.push_back(std::move(a));
-    return g_play.acts.back();
-  };
-  auto move = [&](int64_t t, int x, int y) {
-    Act& a = add(t, ActKind::kMove);
-    a.x = x;
-    a.y = y;
-  };
-  auto button = [&](int64_t t, int b, bool down) {
-    Act& a = add(t, ActKind::kButton);
-    a.button = b;
-    a.down = down;
-  };
-  for (const ScriptLine& line : script.lines) {
-    switch (line.command) {
-      case ScriptCommand::kKey:
-        add(line.due, ActKind::kKeys).keys = std::string(line.arg);
-        break;
-      case ScriptCommand::kMove:
-        move(line.due, line.x, line.y);
-        break;
-      case ScriptCommand::kPress:
-      case ScriptCommand::kRelease:
-        button(line.due, line.button, line.command == ScriptCommand::kPress);
-        break;
-      case ScriptCommand::kClick:
-        move(line.due, line.x, line.y);
-        button(line.due, line.button, true);
-        button(line.due, line.button, false);
-        break;
-      case ScriptCommand::kHold: {
-        move(line.due, line.x, line.y);
-        Act& a = add(line.due, ActKind::kHold);
-        a.button = line.button;
-        a.ms = line.ms;
-        break;
-      }
-      case ScriptCommand::kWait:
-        break;
-      // `shot`, `text` and `expect-exit`: a script from elsewhere must not
-      // write files where it likes (F12 takes screenshots in the window), and
-      // the window has no exit status to check: those lines are the runner's.
-      default:
-        break;
-    }
-  }
-  std::stable_sort(g_play.acts.begin(), g_play.acts.end(),
-                   [](const Act& a, const Act& b) { return a.t != b.t ? a.t < b.t : a.order < b.order; });
-}
 
 void StopPlayback() {
   if (!g_play.playing) return;
@@ -218,37 +173,51 @@ void StopPlayback() {
   TitleSetBase(SessionTitle());
 }
 
-bool CarryOut(const Act& a) {
-  switch (a.kind) {
-    case ActKind::kKeys: {
-      bool queued = false;
-      for (unsigned char c : a.keys) queued = QueueKey(c) || queued;
-      return queued;
-    }
-    case ActKind::kMove: {
-      const bool queued = QueuePointerMove(a.x, a.y).kind != kPointerNone;
-      // The system pointer follows, so that the class sees where it goes.
-      int x, y;
-      PointerPosition(&x, &y);
-      InputWarpPointer(x, y);
-      return queued;
-    }
-    case ActKind::kButton:
-      return QueuePointerButton(a.button, a.down).kind != kPointerNone;
-    case ActKind::kHold:
-      break;  // StartHold
-  }
-  return false;
+// The pointer moves to (x, y); the system pointer follows, so that the
+// class sees where it goes.
+bool MoveTo(int x, int y) {
+  const bool queued = QueuePointerMove(x, y).kind != kPointerNone;
+  PointerPosition(&x, &y);
+  InputWarpPointer(x, y);
+  return queued;
 }
 
-bool StartHold(const Act& a, int64_t now_us) {
+bool Button(int button, bool down) { return QueuePointerButton(button, down).kind != kPointerNone; }
+
+// Carries out an input line other than a hold.
+bool CarryOut(const ScriptLine& line) {
+  switch (line.command) {
+    case ScriptCommand::kKey: {
+      bool queued = false;
+      for (unsigned char c : line.arg) queued = QueueKey(c) || queued;
+      return queued;
+    }
+    case ScriptCommand::kMove:
+      return MoveTo(line.x, line.y);
+    case ScriptCommand::kPress:
+    case ScriptCommand::kRelease:
+      return Button(line.button, line.command == ScriptCommand::kPress);
+    case ScriptCommand::kClick: {
+      bool queued = MoveTo(line.x, line.y);
+      queued = Button(line.button, true) || queued;
+      return Button(line.button, false) || queued;
+    }
+    default:
+      return false;
+  }
+}
+
+// A hold: the pointer moves there and the button goes down; its repeats
+// and release follow on the real clock.
+bool StartHold(const ScriptLine& line, int64_t now_us) {
+  const bool moved = MoveTo(line.x, line.y);
   PlayedHold& h = g_play.hold;
   h.on = true;
-  h.button = a.button;
+  h.button = line.button;
   h.next_repeat_us = now_us + kRepeatDelay * 1000;
-  h.release_us = now_us + a.ms * 1000;
-  h.end = a.t + a.ms;
-  return QueuePointerButton(a.button, true).kind != kPointerNone;
+  h.release_us = now_us + int64_t{line.ms} * 1000;
+  h.end = int64_t{line.due} + line.ms;
+  return Button(line.button, true) || moved;
 }
 
 // The held button's repeats and release due by `now_us`.
@@ -271,19 +240,22 @@ bool TickHold(int64_t now_us, int64_t program_ms) {
 
 bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, const std::string& topic,
                 std::string* error) {
-  g_rec.file = std::fopen(path.c_str(), "w");
-  if (!g_rec.file) {
-    *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
+  std::string reason;
+  // A pipe that nobody reads is refused at once: the window must not wait
+  // for a reader before it opens.
+  if (!OpenOutput(path, &g_rec.out, &reason, NoReader::kRefuse)) {
+    *error = "lumaris: " + Printable(path) + ": cannot write: " + reason;
     return false;
   }
+  g_rec.file = g_rec.out.file;
   Write("# Lumaris " LUMARIS_VERSION ": a session recorded by lumaris --record\n");
   Write("# seed " + std::to_string(seed) + "\n");
   Write(std::string("# edition ") + (demo_edition ? "demo" : "complete") + "\n");
   if (!topic.empty()) Write("# topic " + topic + "\n");
   Write("# Play it in the window with lumaris --play FILE, or headless with lumaris-replay FILE.\n");
   if (g_rec.failed) {
-    *error = "lumaris: " + path + ": cannot write: " + std::strerror(errno);
-    std::fclose(g_rec.file);
+    *error = "lumaris: " + Printable(path) + ": cannot write: " + std::strerror(errno);
+    DiscardOutput(&g_rec.out);
     g_rec.file = nullptr;
     return false;
   }
@@ -349,41 +321,48 @@ void RecordPointer(const PointerEvent& ev) {
   }
 }
 
-void RecordFinish(bool ended, int code) {
+void RecordFinish(bool started, bool ended, int code) {
   if (!g_rec.file) return;
+  // A program that never started leaves the file as it was.
+  if (!started) {
+    DiscardOutput(&g_rec.out);
+    g_rec.file = nullptr;
+    return;
+  }
   PressAsItIs();
   // Up to where the program stands: the runner stops it there too (or sees it end).
   const int64_t t = DesktopProgramMs() + g_rec.shift;
   if (t > g_rec.clock) Write("wait " + std::to_string(t - g_rec.clock) + "\n");
   if (ended) Write("expect-exit " + std::to_string(code) + "\n");
-  if (std::fclose(g_rec.file) != 0 && !g_rec.failed) {
-    std::fprintf(stderr, "lumaris: the recording cannot be written: %s\n", std::strerror(errno));
-  }
   g_rec.file = nullptr;
+  // A recording that could not be written whole is not put in place (a
+  // pipe has had what could be written).
+  if (g_rec.failed) {
+    DiscardOutput(&g_rec.out);
+    return;
+  }
+  std::string reason;
+  if (!CommitOutput(&g_rec.out, &reason)) {
+    std::fprintf(stderr, "lumaris: %s: cannot write: %s\n", Printable(g_rec.out.name).c_str(), reason.c_str());
+  }
 }
 
 bool PlayLoad(const std::string& path, PlayHeader* header, std::string* error) {
+  // Named in messages as the runner names it: control bytes as \xNN.
+  const std::string name = Printable(path);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    *error = path + ": cannot read: " + std::strerror(errno);
+    *error = name + ": cannot read: " + std::strerror(errno);
     return false;
   }
-  std::string text;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() <= kMaxScriptBytes) text.append(buffer, n);
-  const bool bad = std::ferror(f) != 0;
-  const int read_errno = errno;
-  std::fclose(f);
-  if (bad) {
-    *error = path + ": cannot read: " + std::strerror(read_errno);
-    return false;
-  }
-  if (text.size() > kMaxScriptBytes) {
-    *error = path + ": the script is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
-    return false;
-  }
-  const Script script = ParseScript(text, path);
+  Script script;
+  {
+    std::string text;
+    const bool read = ReadScriptText(f, name, &text, error);
+    std::fclose(f);
+    if (!read) return false;
+    script = ParseScript(text, name);
+  }  // the text goes: the lines hold what they need
   if (!script.error.empty()) {
     *error = script.error;
     return false;
@@ -393,7 +372,8 @@ bool PlayLoad(const std::string& path, PlayHeader* header, std::string* error) {
   header->has_edition = script.has_edition;
   header->demo_edition = script.demo_edition;
   header->start_topic = script.start_topic;
-  AddActs(script);
+  g_play.script = std::move(script);
+  g_play.next = 0;
   g_play.playing = true;
   return true;
 }
@@ -446,16 +426,22 @@ bool PlayTick(int64_t now_us, int64_t program_ms) {
     // Nothing else is due before the release.
     if (g_play.hold.on) return queued;
   }
-  while (g_play.next < g_play.acts.size() && g_play.acts[g_play.next].t <= program_ms + g_play.offset) {
-    const Act& a = g_play.acts[g_play.next++];
-    if (a.kind == ActKind::kHold) {
-      queued = StartHold(a, now_us) || queued;
+  const std::vector<ScriptLine>& lines = g_play.script.lines;
+  for (; g_play.next < lines.size(); ++g_play.next) {
+    const ScriptLine& line = lines[g_play.next];
+    if (!GivesInput(line)) continue;
+    if (line.due > program_ms + g_play.offset) break;
+    if (line.command == ScriptCommand::kHold) {
+      queued = StartHold(line, now_us) || queued;
+      ++g_play.next;
       break;
     }
-    queued = CarryOut(a) || queued;
+    queued = CarryOut(line) || queued;
   }
-  // Once the last line has been carried out, the real keyboard and mouse take over.
-  if (g_play.next >= g_play.acts.size() && !g_play.hold.on) StopPlayback();
+  // Once the last line that gives input has been carried out, the real
+  // keyboard and mouse take over.
+  while (g_play.next < lines.size() && !GivesInput(lines[g_play.next])) ++g_play.next;
+  if (g_play.next >= lines.size() && !g_play.hold.on) StopPlayback();
   return queued;
 }
 

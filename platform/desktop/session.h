@@ -12,7 +12,10 @@ union SDL_Event;
 // ---- recording ----
 
 // Opens FILE for the recording and writes its header (the version, the
-// seed and the edition). False, with one line in `error`, when it cannot be written.
+// seed and the edition), under a temporary name beside FILE until the
+// session ends; a pipe or a device is written as it goes, and a pipe that
+// nobody reads is refused. False, with one line in `error`, when it cannot
+// be written.
 bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, const std::string& topic,
                 std::string* error);
 // The front end put a keystroke's bytes into the keyboard buffer.
@@ -21,8 +24,10 @@ void RecordKeys(const uint8_t* bytes, int count);
 // driver's position now).
 void RecordPointer(const PointerEvent& event);
 // The session ends: the last wait, and the exit code when the program ended
-// by itself (`ended`); closes the file. Nothing when not recording.
-void RecordFinish(bool ended, int code);
+// by itself (`ended`); the file is put in place under its name. When the
+// program never `started` (no screen), the name keeps what it had. Nothing
+// when not recording.
+void RecordFinish(bool started, bool ended, int code);
 
 // ---- playback ----
 

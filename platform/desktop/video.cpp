@@ -33,6 +33,7 @@ struct Video {
   SDL_Surface* staging = nullptr;  // for windows whose pixels are not 32-bit
   int64_t frame_every = 1000000 / 60;
   bool active = false;   // between enter and leave graphics
+  bool started = false;  // graphics has been entered at least once
   bool shown = false;
   bool pending = false;  // the framebuffer changed since the last frame
   bool redraw = false;   // the window needs drawing again
@@ -232,8 +233,11 @@ bool VideoAvailable() { return g.sdl_on; }
 void VideoEnterGraphics() {
   if (!g.window) return;
   g.active = true;
+  g.started = true;
   g.redraw = true;
 }
+
+bool VideoStarted() { return g.started; }
 
 void VideoLeaveGraphics() {
   if (!g.window || !g.active) return;

@@ -20,6 +20,8 @@ DisplayProbe VideoProbe();
 bool VideoAvailable();
 // Graphics starts: the window is shown with the first frame.
 void VideoEnterGraphics();
+// Graphics has started at least once: the program got as far as its window.
+bool VideoStarted();
 // Back to the text screen: the window goes away.
 void VideoLeaveGraphics();
 // Shows the framebuffer if it changed (or the window needs it) and the

@@ -2,6 +2,7 @@
 #include "platform/replay/media.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,11 +24,15 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
+// The header for `samples` samples; for a stream (`samples` < 0), whose
+// header cannot be completed at the end, the RIFF and data sizes are the
+// largest there are, as streaming tools write them: "to the end of the stream".
 std::vector<uint8_t> WavHeader(int64_t samples) {
-  uint32_t data = static_cast<uint32_t>(samples * 2);
+  const uint32_t data = samples < 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(samples * 2);
+  const uint32_t riff = samples < 0 ? 0xFFFFFFFFu : 36 + data;
   std::vector<uint8_t> h;
   h.insert(h.end(), {'R', 'I', 'F', 'F'});
-  PutLe(h, 36 + data, 4);
+  PutLe(h, riff, 4);
   h.insert(h.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   PutLe(h, 16, 4);           // fmt chunk size
   PutLe(h, 1, 2);            // PCM
@@ -72,15 +77,8 @@ bool PngToFile(std::FILE* f, png_structp png, png_infop info, png_color* colours
 
 }  // namespace
 
-bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, const Rgb palette[16],
-                     std::string* error) {
+bool WriteIndexedPngTo(std::FILE* f, const uint8_t* pixels, const Rgb palette[16], std::string* error) {
   std::string reason;
-  // Under a temporary name until it is whole: a failed shot leaves no empty or cut-off PNG.
-  Output out;
-  if (!OpenOutput(path, &out, &reason)) {
-    if (error) *error = reason;
-    return false;
-  }
   bool ok = false;
   {
     PngWrite w;
@@ -93,11 +91,25 @@ bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, const Rgb p
       for (int y = 0; y < kScreenHeight; ++y) {
         rows[y] = const_cast<png_bytep>(pixels + static_cast<size_t>(y) * kScreenWidth);
       }
-      ok = PngToFile(out.file, w.png, w.info, colours, rows.data());
+      ok = PngToFile(f, w.png, w.info, colours, rows.data());
     } else {
       reason = "out of memory";
     }
   }
+  if (!ok && error) *error = reason.empty() ? "write failed" : reason;
+  return ok;
+}
+
+bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, const Rgb palette[16],
+                     std::string* error) {
+  std::string reason;
+  // Under a temporary name until it is whole: a failed shot leaves no empty or cut-off PNG.
+  Output out;
+  if (!OpenOutput(path, &out, &reason)) {
+    if (error) *error = reason;
+    return false;
+  }
+  bool ok = WriteIndexedPngTo(out.file, pixels, palette, &reason);
   if (!ok) {
     DiscardOutput(&out);
   } else if (!CommitOutput(&out, &reason)) {
@@ -111,7 +123,9 @@ int64_t WavLimitMs() { return kMaxSamples * 1000 / kWavRate; }
 
 bool WavFile::Open(std::FILE* f) {
   file_ = f;
-  std::vector<uint8_t> header = WavHeader(0);
+  // A pipe, a FIFO or a terminal cannot go back to complete the header.
+  stream_ = ::lseek(fileno(f), 0, SEEK_CUR) < 0 && errno == ESPIPE;
+  std::vector<uint8_t> header = WavHeader(stream_ ? -1 : 0);
   if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) {
     failed = true;
     error = std::strerror(errno);
@@ -166,7 +180,12 @@ void WavFile::Tone(int64_t t, int hz) {
 bool WavFile::Finish(int64_t t) {
   if (!file_) return !failed;
   RenderTo(t);
-  if (!failed) {
+  if (!failed && stream_) {
+    if (std::fflush(file_) != 0) {
+      failed = true;
+      error = std::strerror(errno);
+    }
+  } else if (!failed) {
     std::vector<uint8_t> header = WavHeader(samples_);
     if (std::fseek(file_, 0, SEEK_SET) != 0 ||
         std::fwrite(header.data(), 1, header.size(), file_) != header.size() ||

@@ -14,6 +14,8 @@
 // palette. False, with a reason in `error`, when the file cannot be written.
 bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, const Rgb palette[16],
                      std::string* error);
+// The same PNG into an open file (left open: its owner closes it).
+bool WriteIndexedPngTo(std::FILE* f, const uint8_t* pixels, const Rgb palette[16], std::string* error);
 
 inline constexpr int kWavRate = 44100;
 inline constexpr int16_t kWavLevel = 16000;
@@ -30,7 +32,8 @@ struct WavFile {
   const std::atomic<bool>* cancel = nullptr;
 
   // Starts the sound in `f` (left open: its owner closes it) with a header
-  // to be completed by Finish.
+  // to be completed by Finish; into a pipe, which cannot go back to it, with
+  // the sizes a stream has (the largest, 0xFFFFFFFF), and Finish only flushes.
   bool Open(std::FILE* f);
   // The speaker changes to `hz` (0 off) at virtual time t ms.
   void Tone(int64_t t, int hz);
@@ -43,6 +46,7 @@ struct WavFile {
   std::FILE* file_ = nullptr;
   ToneQueue wave_{kWavRate, 0, kWavLevel};
   int64_t samples_ = 0;
+  bool stream_ = false;
 };
 
 // The longest sound a WAV file can hold, in ms: its data chunk counts bytes in 32 bits.

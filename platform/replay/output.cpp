@@ -59,24 +59,63 @@ bool Direct(const std::string& name, bool exists, const struct stat& st) {
   return StartsWith(name, "/dev/") || StartsWith(name, "/proc/") || (exists && !S_ISREG(st.st_mode));
 }
 
-bool OpenDirect(Output* out, std::string* error) {
-  out->file = std::fopen(out->name.c_str(), "wb");
-  if (!out->file) {
+bool OpenDirect(Output* out, NoReader no_reader, std::string* error) {
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+  int fd;
+  if (no_reader == NoReader::kRefuse) {
+    // Opened without waiting: a pipe that nobody reads is refused at once
+    // (ENXIO) instead of holding the program in open(); its writes then wait
+    // as any writer's do.
+    fd = ::open(out->name.c_str(), flags | O_NONBLOCK, 0666);
+    if (fd < 0 && errno == ENXIO) {
+      *error = "nothing reads from this pipe";
+      return false;
+    }
+    if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  } else {
+    do {
+      fd = ::open(out->name.c_str(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+  }
+  if (fd < 0 || !(out->file = ::fdopen(fd, "wb"))) {
     *error = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
     return false;
   }
   return true;
 }
 
+// A temporary file `.BASE.XXXXXX` in `folder` with permissions `mode`; false
+// with errno set when it cannot be made.
+bool OpenTemp(const fs::path& folder, const std::string& base, mode_t mode, Output* out) {
+  std::string temp = (folder / ("." + base.substr(0, 200) + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const int slot = Claim(temp);
+  ::fchmod(fd, mode);
+  out->file = ::fdopen(fd, "wb");
+  if (!out->file) {
+    const int e = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    Release(slot);
+    errno = e;
+    return false;
+  }
+  out->temp = temp;
+  out->slot = slot;
+  return true;
+}
+
 }  // namespace
 
-bool OpenOutput(const std::string& name, Output* out, std::string* error) {
+bool OpenOutput(const std::string& name, Output* out, std::string* error, NoReader no_reader) {
   *out = Output{};
   out->name = name;
   struct stat st;
   const bool exists = ::stat(name.c_str(), &st) == 0;
   // Pipes, terminals and devices take what is written as it comes.
-  if (Direct(name, exists, st)) return OpenDirect(out, error);
+  if (Direct(name, exists, st)) return OpenDirect(out, no_reader, error);
   out->target = name;
   struct stat own;
   if (exists && ::lstat(name.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
@@ -92,31 +131,63 @@ bool OpenOutput(const std::string& name, Output* out, std::string* error) {
     *error = std::strerror(EISDIR);
     return false;
   }
-  const fs::path folder = target.parent_path();
-  std::string temp = (folder / ("." + base.substr(0, 200) + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
+  // What the file would have had if written in place: its own permissions, or a new file's.
+  if (!OpenTemp(target.parent_path(), base, exists ? (st.st_mode & 07777) : NewFileMode(), out)) {
     const int e = errno;
     // A file that may be written but not replaced (its folder is read-only)
     // is written in place, as before.
     if (exists && (e == EACCES || e == EROFS || e == EPERM) && ::access(name.c_str(), W_OK) == 0) {
       out->target.clear();
-      return OpenDirect(out, error);
+      return OpenDirect(out, no_reader, error);
     }
     *error = std::strerror(e);
     return false;
   }
-  // What the file would have had if written in place: its own permissions, or a new file's.
-  ::fchmod(fd, exists ? (st.st_mode & 07777) : NewFileMode());
-  out->file = ::fdopen(fd, "wb");
-  if (!out->file) {
+  return true;
+}
+
+bool OpenNewOutput(const std::string& folder, const std::string& base, Output* out, std::string* error) {
+  *out = Output{};
+  out->name = (fs::path(folder) / base).string();
+  if (!OpenTemp(fs::path(folder), base, NewFileMode(), out)) {
     *error = std::strerror(errno);
-    ::close(fd);
-    ::unlink(temp.c_str());
     return false;
   }
-  out->temp = temp;
-  out->slot = Claim(temp);
+  return true;
+}
+
+bool CommitOutputAsNew(Output* out, const std::string& name, bool* taken, std::string* error) {
+  *taken = false;
+  if (out->file) {
+    bool ok = std::fflush(out->file) == 0 && !std::ferror(out->file);
+    int e = errno ? errno : EIO;
+    if (std::fclose(out->file) != 0 && ok) {
+      ok = false;
+      e = errno;
+    }
+    out->file = nullptr;
+    if (!ok) {
+      *error = std::strerror(e);
+      return false;
+    }
+  }
+  if (out->temp.empty()) {
+    *error = std::strerror(EINVAL);
+    return false;
+  }
+  if (::link(out->temp.c_str(), name.c_str()) != 0) {
+    if (errno == EEXIST) {
+      *taken = true;
+    } else {
+      *error = std::strerror(errno);
+    }
+    return false;
+  }
+  ::unlink(out->temp.c_str());
+  Release(out->slot);
+  out->slot = -1;
+  out->temp.clear();
+  out->target = name;
   return true;
 }
 
@@ -195,9 +266,16 @@ std::string OutputIdentity(const std::string& name) {
   if (::stat(name.c_str(), &st) == 0) {
     return "#" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
   }
+  // A file still to be made: the folder it will be made in, and its name there.
+  const fs::path path(name);
+  const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
+  if (::stat(folder.c_str(), &st) == 0) {
+    return "@" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + "/" +
+           path.filename().string();
+  }
   std::error_code ec;
-  fs::path path = fs::weakly_canonical(fs::absolute(name, ec), ec);
-  return ec ? name : path.string();
+  const fs::path whole = fs::weakly_canonical(fs::absolute(name, ec), ec);
+  return ec ? name : whole.string();
 }
 
 bool IsNullDevice(const std::string& name) {

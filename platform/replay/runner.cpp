@@ -2,6 +2,7 @@
 // the trace, screenshots, the WAV file, the watchdog and the exit status.
 #include "platform/replay/runner.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +14,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/console.h"
 #include "platform/replay/headless.h"
@@ -232,32 +238,9 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
     *error = g_script_name + ": cannot read: " + std::strerror(errno);
     return false;
   }
-  // A file's size known beforehand: one buffer of that size, not a doubling one.
-  struct stat st;
-  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    text->reserve(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxScriptBytes) + 1);
-  }
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    text->append(buffer, n);
-    if (text->size() > kMaxScriptBytes) break;
-  }
-  bool bad = std::ferror(f) != 0;
-  int read_errno = errno;
+  const bool ok = ReadScriptText(f, g_script_name, text, error);
   if (f != stdin) std::fclose(f);
-  if (bad) {
-    *error = g_script_name + ": cannot read: " + std::strerror(read_errno);
-    return false;
-  }
-  if (text->size() > kMaxScriptBytes) {
-    size_t lines = 1;
-    for (size_t i = 0; i < kMaxScriptBytes; ++i) lines += (*text)[i] == '\n';
-    *error = g_script_name + ":" + std::to_string(lines) + ": the script is longer than " +
-             std::to_string(kMaxScriptBytes >> 20) + " MiB";
-    return false;
-  }
-  return true;
+  return ok;
 }
 
 // ---- the outputs, before anything runs ----
@@ -272,6 +255,58 @@ std::string Basename(const std::string& file) {
   size_t slash = file.find_last_of('/');
   return slash == std::string::npos ? file : file.substr(slash + 1);
 }
+
+// The last part of a file name.
+std::string_view LastPart(std::string_view file) {
+  const size_t slash = file.find_last_of('/');
+  return slash == std::string_view::npos ? file : file.substr(slash + 1);
+}
+
+// Which names exist, each folder's names read once: a name missing from a
+// folder that could be read is not there. Past a few thousand folders, or
+// where a folder cannot be read, every name may exist.
+class FolderNames {
+ public:
+  bool MayExist(std::string_view name) {
+    const size_t slash = name.find_last_of('/');
+    const std::string_view folder = slash == std::string_view::npos ? "" : name.substr(0, slash + 1);
+    const std::string_view base = LastPart(name);
+    if (base.empty() || base == "." || base == "..") return true;
+    if (!last_ || folder != last_folder_) {
+      auto it = folders_.find(std::string(folder));
+      if (it == folders_.end()) {
+        if (folders_.size() >= kMostFolders) return true;
+        it = folders_.emplace(std::string(folder), List(folder.empty() ? "." : std::string(folder))).first;
+      }
+      last_folder_ = it->first;
+      last_ = it->second.get();
+    }
+    return !last_->listed || last_->names.count(base) > 0;
+  }
+
+ private:
+  struct Names {
+    bool listed = false;
+    std::deque<std::string> store;  // what `names` points into
+    std::unordered_set<std::string_view> names;
+  };
+  static constexpr size_t kMostFolders = 4096;
+
+  static std::unique_ptr<Names> List(const std::string& folder) {
+    auto out = std::make_unique<Names>();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return out;
+    errno = 0;
+    while (const dirent* e = ::readdir(dir)) out->names.insert(out->store.emplace_back(e->d_name));
+    out->listed = errno == 0;
+    ::closedir(dir);
+    return out;
+  }
+
+  std::unordered_map<std::string, std::unique_ptr<Names>> folders_;
+  std::string_view last_folder_;  // the folder looked at last, a key of folders_
+  Names* last_ = nullptr;
+};
 
 // Whether `line` is the first copy of its script line, not one that a
 // `repeat` made of it: then its number is above all before it (`last`).
@@ -299,18 +334,35 @@ bool OutputsApart(const ReplayOptions& o, std::string* error) {
       return false;
     }
   }
-  // Only the trace and the WAV file against each shot line; a name is looked
-  // up only when its last part matches, as a script may hold millions of shots.
-  // A repeated shot is looked at once, in its first copy.
+  // Only the trace and the WAV file against each shot and text line, by what
+  // each name stands for, so that a link, /dev/stdout, /dev/fd/1 or
+  // /proc/self/fd/1 is found as well as the name itself. A repeated line is
+  // looked at once, in its first copy; as a script may hold millions of
+  // names, only those that exist are looked up (each once), and of the
+  // others those with the last part of a stream's file still to be made.
   const size_t streams = files.size() - (o.shot_at_end.empty() ? 0 : 1);
+  std::vector<std::string_view> new_bases;  // the last parts of the streams not yet made
+  bool any_stream = false;
+  for (size_t k = 0; k < streams; ++k) {
+    any_stream = any_stream || !ids[k].empty();
+    if (!ids[k].empty() && ids[k][0] != '#') new_bases.push_back(LastPart(files[k].file));
+  }
+  if (!any_stream) return true;
+  FolderNames existing;
+  std::unordered_set<std::string_view> seen;
   int32_t last_line = 0;
   for (const ScriptLine& line : g_script.lines) {
     if (!FirstCopy(line, &last_line)) continue;
     if (line.command != ScriptCommand::kShot && line.command != ScriptCommand::kText) continue;
+    if (!existing.MayExist(line.arg) &&
+        std::find(new_bases.begin(), new_bases.end(), LastPart(line.arg)) == new_bases.end()) {
+      continue;
+    }
+    if (!seen.insert(line.arg).second) continue;
     const std::string shot(line.arg);
+    const std::string id = OutputIdentity(shot);
     for (size_t k = 0; k < streams; ++k) {
-      if (ids[k].empty() || Basename(shot) != Basename(files[k].file)) continue;
-      if (OutputIdentity(shot) != ids[k]) continue;
+      if (ids[k].empty() || id != ids[k]) continue;
       *error = g_script_name + ":" + std::to_string(line.line) +
                (line.command == ScriptCommand::kText ? ": text '" : ": shot '") + Printable(shot) +
                "' is the " + files[k].what + " file";
@@ -350,6 +402,58 @@ bool ShotsPossible(const ReplayOptions& o, std::string* error) {
   }
   return true;
 }
+
+// The watchdog's thread: started on construction, ended by Done (or on
+// leaving the scope). Before Running, the outputs are being opened and
+// nothing can stop at a wait: past the limit the runner ends at once.
+class Watchdog {
+ public:
+  explicit Watchdog(int max_seconds) : max_seconds_(max_seconds), thread_([this] { Watch(); }) {}
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+  ~Watchdog() { Done(); }
+
+  // The outputs are open and the program is about to run.
+  void Running() { running_ = true; }
+  // Ends the watch. `last` (putting the files in place) runs unless the
+  // watchdog has fired, and the watchdog cannot fire while it runs: the
+  // files are in place exactly when the run is not stopped.
+  void Done(const std::function<void()>& last = {}) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!done_ && !g_watchdog_fired && last) last();
+      done_ = true;
+    }
+    done_cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  static void SayStopped(int max_seconds) {
+    Say("lumaris-replay: the run took longer than " + std::to_string(max_seconds) +
+        " s of real time and was stopped");
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (done_cv_.wait_for(lock, std::chrono::seconds(max_seconds_), [this] { return done_; })) return;
+    g_watchdog_fired = true;
+    if (running_) {
+      HeadlessRequestStop();
+      if (done_cv_.wait_for(lock, std::chrono::seconds(2), [this] { return done_; })) return;
+    }
+    DiscardAllOutputs();
+    SayStopped(max_seconds_);
+    _exit(3);
+  }
+
+  const int max_seconds_;
+  std::mutex mutex_;
+  std::condition_variable done_cv_;
+  bool done_ = false;
+  std::atomic<bool> running_{false};
+  std::thread thread_;
+};
 
 // Removes the temporary outputs of a run that did not go well.
 void DiscardOutputs() {
@@ -513,6 +617,14 @@ int ReplayMain(int argc, char** argv) {
     return 2;
   }
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, StopBySignal);
+
+  // The watchdog on real time, over opening the outputs (a pipe that nobody
+  // reads holds its open until someone does), the run, and the writing and
+  // putting in place of its files. Past its limit it stops the program at
+  // its next wait; while the outputs are still being opened, or when the
+  // program does not come to a wait soon after, the runner ends at once,
+  // its temporary files removed.
+  Watchdog watchdog(options.max_seconds);
   if (!options.trace.empty()) {
     if (!OpenOutput(options.trace, &g_trace_out, &error)) {
       CannotWrite(options.trace, error);
@@ -573,28 +685,7 @@ int ReplayMain(int argc, char** argv) {
     HeadlessAt(g_script.lines[0].due, [] { CarryOut(0); });
   }
 
-  // The watchdog on real time, over the run and the finishing of its files.
-  // Past its limit it stops the program at its next wait; a program that
-  // does not come to a wait soon after is ended, its temporary files removed.
-  std::mutex mutex;
-  std::condition_variable done_cv;
-  bool done = false;
-  const int max_seconds = options.max_seconds;
-  auto stopped = [max_seconds] {
-    Say("lumaris-replay: the run took longer than " + std::to_string(max_seconds) +
-        " s of real time and was stopped");
-  };
-  std::thread watchdog([&] {
-    std::unique_lock<std::mutex> lock(mutex);
-    if (done_cv.wait_for(lock, std::chrono::seconds(max_seconds), [&] { return done; })) return;
-    g_watchdog_fired = true;
-    HeadlessRequestStop();
-    if (done_cv.wait_for(lock, std::chrono::seconds(2), [&] { return done; })) return;
-    DiscardAllOutputs();
-    stopped();
-    _exit(3);
-  });
-
+  watchdog.Running();
   HeadlessRunProgram();
   if (!g_write_failed && !g_watchdog_fired) HeadlessRunRest();
   if (!g_write_failed && !g_watchdog_fired) {
@@ -607,26 +698,24 @@ int ReplayMain(int argc, char** argv) {
     CannotWrite(g_trace_out.name, std::strerror(g_trace.error));
     g_write_failed = true;
   }
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    done = true;
-  }
-  done_cv.notify_all();
-  watchdog.join();
+  // Each complete file goes in place under its name (their writes are all
+  // flushed: closing them waits for nothing).
+  watchdog.Done([&] {
+    if (g_write_failed) return;
+    for (Output* out : {&g_trace_out, &g_wav_out}) {
+      if (out->name.empty() || CommitOutput(out, &error)) continue;
+      CannotWrite(out->name, error);
+      g_write_failed = true;
+      return;
+    }
+  });
 
   if (g_watchdog_fired || g_write_failed) {
     DiscardOutputs();
     if (g_watchdog_fired) {
-      stopped();
+      Watchdog::SayStopped(options.max_seconds);
       return 3;
     }
-    return 2;
-  }
-  // Each complete file goes in place under its name.
-  for (Output* out : {&g_trace_out, &g_wav_out}) {
-    if (out->name.empty() || CommitOutput(out, &error)) continue;
-    CannotWrite(out->name, error);
-    DiscardOutputs();
     return 2;
   }
   return g_expect_failed ? 1 : 0;

@@ -1,8 +1,12 @@
 // The replay script parser.
 #include "platform/replay/script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -528,6 +532,32 @@ bool TopicIdWord(std::string_view id) {
     const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                     c == '_' || c == '/' || c == '-';
     if (!ok) return false;
+  }
+  return true;
+}
+
+bool ReadScriptText(std::FILE* f, const std::string& name, std::string* text, std::string* error) {
+  // A file's size known beforehand: one buffer of that size, not a doubling one.
+  struct stat st;
+  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    text->reserve(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxScriptBytes) + 1);
+  }
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    text->append(buffer, n);
+    if (text->size() > kMaxScriptBytes) break;
+  }
+  if (std::ferror(f)) {
+    *error = name + ": cannot read: " + std::strerror(errno);
+    return false;
+  }
+  if (text->size() > kMaxScriptBytes) {
+    size_t lines = 1;
+    for (size_t i = 0; i < kMaxScriptBytes; ++i) lines += (*text)[i] == '\n';
+    *error = name + ":" + std::to_string(lines) + ": the script is longer than " +
+             std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    return false;
   }
   return true;
 }

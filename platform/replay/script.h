@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ inline constexpr int64_t kRepeatEvery = 50;
 
 // Parses a script; `name` is what error messages call it.
 Script ParseScript(std::string_view text, std::string_view name);
+// Reads a whole script from `f` (left open) into `text`, up to one byte past
+// the size limit; false with one message line in `error` (naming the script
+// `name`) when it cannot be read or is longer than the limit.
+bool ReadScriptText(std::FILE* f, const std::string& name, std::string* text, std::string* error);
 
 // A word (a file name, an argument) as messages show it: control bytes as
 // \xNN, so that a message stays on its one line whatever the word holds.

@@ -134,13 +134,14 @@ EM_BOOL OnTouchStart(int, const EmscriptenTouchEvent* e, void*) {
       break;
     }
   }
-  // No scrolling, zooming or imitated mouse events over the screen.
-  return EM_TRUE;
+  // No scrolling, zooming or imitated mouse events over the screen: the
+  // page cancels the touch events that may be cancelled (page.js).
+  return EM_FALSE;
 }
 
 EM_BOOL OnTouchMove(int, const EmscriptenTouchEvent* e, void*) {
   if (const EmscriptenTouchPoint* t = OurTouch(e)) Arrived(PointerAt(t->clientX, t->clientY));
-  return EM_TRUE;
+  return EM_FALSE;
 }
 
 EM_BOOL OnTouchEnd(int, const EmscriptenTouchEvent* e, void*) {
@@ -150,7 +151,7 @@ EM_BOOL OnTouchEnd(int, const EmscriptenTouchEvent* e, void*) {
     if (PointerButtonsHeld() & 1) queued = Button(1, false) || queued;
     Arrived(queued);
   }
-  return EM_TRUE;
+  return EM_FALSE;
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {

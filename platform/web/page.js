@@ -43,7 +43,43 @@ var Lumaris = (function () {
     canvas.style.cursor = visible ? '' : 'none';
   }
 
+  // A promise the page starts whose failure changes nothing (full screen or
+  // sound refused): caught, so that it is no error of the page.
+  function quiet(promise) {
+    if (promise && typeof promise.catch === 'function') promise.catch(() => {});
+  }
+
+  // Alt+Enter, or a double-click on the border: the stage full screen, or
+  // back. Full screen is asked for only in answer to the user's own input
+  // (the browser refuses it otherwise, with a warning); a refusal for any
+  // other reason (a frame that may not) is caught, and the page stays as it is.
+  function fullScreen() {
+    const stage = document.getElementById('stage');
+    try {
+      if (document.fullscreenElement || document.webkitFullscreenElement) {
+        quiet(document.exitFullscreen ? document.exitFullscreen() : document.webkitExitFullscreen());
+      } else if (navigator.userActivation && !navigator.userActivation.isActive) {
+        // Not the user's input: nothing to ask for.
+      } else if (stage.requestFullscreen) {
+        quiet(stage.requestFullscreen());
+      } else if (stage.webkitRequestFullscreen) {
+        stage.webkitRequestFullscreen();
+      }
+    } catch (err) {
+      // Refused at once: nothing to undo.
+    }
+  }
+
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  // A touch on the screen is the program's left button (input.cpp): it
+  // neither scrolls nor zooms nor turns into mouse events. A touch event
+  // that may not be cancelled (the browser has begun a gesture of its own)
+  // is left alone: cancelling it would only be refused with a warning.
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
+    canvas.addEventListener(type, (e) => {
+      if (e.cancelable) e.preventDefault();
+    }, { passive: false });
+  }
   // A release outside the canvas, even outside the window, comes back to it.
   canvas.addEventListener('pointerdown', (e) => {
     try {
@@ -87,14 +123,17 @@ var Lumaris = (function () {
 
   // Square waves on the audio clock, kDelay behind the program, so that
   // every tone lasts exactly as the program's clock says. The context
-  // starts at the first key or click (browsers allow sound only then) and
-  // suspends after a stretch of silence.
+  // starts at the first key, click or tap that the browser counts as the
+  // user's (it allows sound only then: a context made at any other input,
+  // a finger going down among them, would only be refused with a warning)
+  // and suspends after a stretch of silence.
   const kDelay = 0.04;     // s behind the program
   const kLevel = 0.1;      // a moderate volume
   const kSilence = 2000;   // ms of silence before the context suspends
   const sound = { ctx: null, osc: null, gain: null, offset: 0, last: 0, hz: 0, idleTimer: 0 };
 
   function startSound() {
+    if (navigator.userActivation && !navigator.userActivation.isActive) return;
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (!sound.ctx && AudioContext) {
       try {
@@ -110,11 +149,11 @@ var Lumaris = (function () {
         sound.ctx = null;  // no sound on this machine: the tutorial runs silent
       }
     }
-    if (sound.ctx && sound.ctx.state === 'suspended') sound.ctx.resume();
+    if (sound.ctx && sound.ctx.state === 'suspended') quiet(sound.ctx.resume());
   }
-  window.addEventListener('keydown', startSound, true);
-  window.addEventListener('pointerdown', startSound, true);
-  window.addEventListener('touchstart', startSound, true);
+  for (const type of ['keydown', 'pointerdown', 'pointerup', 'touchend']) {
+    window.addEventListener(type, startSound, true);
+  }
 
   // The tone becomes hz (0: off) at `atMs` on the page's clock.
   function tone(hz, atMs) {
@@ -122,7 +161,7 @@ var Lumaris = (function () {
     api.toneTimes.push(atMs);
     const ctx = sound.ctx;
     if (!ctx) return;
-    if (ctx.state === 'suspended') ctx.resume();
+    if (ctx.state === 'suspended') quiet(ctx.resume());
     // Out of silence, with everything before played, the program's clock is
     // tied to the audio clock afresh, kDelay ahead of what plays now.
     if (sound.hz === 0 && ctx.currentTime >= sound.last) {
@@ -142,7 +181,7 @@ var Lumaris = (function () {
     if (hz === 0) {
       const wait = kSilence + (at - ctx.currentTime) * 1000;
       sound.idleTimer = setTimeout(() => {
-        if (sound.hz === 0 && ctx.state === 'running') ctx.suspend();
+        if (sound.hz === 0 && ctx.state === 'running') quiet(ctx.suspend());
       }, wait);
     }
   }
@@ -225,11 +264,16 @@ var Lumaris = (function () {
     return given !== null && /^[A-Za-z0-9_\/-]{1,200}$/.test(given) ? given : '';
   }
 
-  // ?seed=N: the random generator's seed, as the replay runner's --seed.
+  // ?seed=N: the random generator's seed, as the replay runner's --seed N
+  // takes it: plain decimal digits, 0 to 4294967295. Anything else is
+  // refused in words on the page, and the program is not started (seedValue
+  // null); without ?seed= the seed is chosen at random.
+  const seedGiven = new URLSearchParams(window.location.search).get('seed');
+  const seedValue = seedGiven === null ? Math.floor(Math.random() * 4294967296)
+    : /^\d{1,20}$/.test(seedGiven) && BigInt(seedGiven) <= 4294967295n ? Number(seedGiven)
+      : null;
   function seed() {
-    const given = new URLSearchParams(window.location.search).get('seed');
-    if (given !== null && /^\d+$/.test(given)) return Number(BigInt(given) % 4294967296n);
-    return Math.floor(Math.random() * 4294967296);
+    return seedValue;
   }
 
   function textLine(text) {
@@ -241,14 +285,14 @@ var Lumaris = (function () {
   function end(code) {
     api.exitCode = code;
     clearTimeout(sound.idleTimer);
-    if (sound.ctx) setTimeout(() => sound.ctx.suspend(), 500);
+    if (sound.ctx) setTimeout(() => quiet(sound.ctx.suspend()), 500);
     ended.hidden = false;
     document.getElementById('again').focus();
   }
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
   const api = {
-    paint, place, showScreen, cursor, sleep, wake, tone, seed, demo, topic, textLine, screenText,
+    paint, place, showScreen, cursor, fullScreen, sleep, wake, tone, seed, demo, topic, textLine, screenText,
     copyText,
     ended: end,
     tones: [],      // every tone change, in order (0: off)
@@ -266,8 +310,18 @@ var Module = {
 };
 
 // The program itself. Opened from disk, the page may not fetch lumaris.wasm,
-// so it takes the copy that carries its wasm inside.
+// so it takes the copy that carries its wasm inside. An address whose seed
+// is refused starts nothing: the page says why instead.
 (function () {
+  const given = new URLSearchParams(window.location.search).get('seed');
+  if (Lumaris.seed() === null) {
+    const refused = document.getElementById('refused');
+    refused.textContent = `The seed in this page's address (?seed=) must be a whole number from 0 to ` +
+      `4294967295, as lumaris-replay --seed takes it, not '${given}'. The tutorial has not started: ` +
+      'give another seed, or none for a random one.';
+    refused.hidden = false;
+    return;
+  }
   const script = document.createElement('script');
   script.src = window.location.protocol === 'file:' ? 'lumaris-offline.js' : 'lumaris.js';
   document.body.appendChild(script);

@@ -21,6 +21,7 @@ EM_JS(void, lumaris_place, (double left, double top, double width, double height
       { Lumaris.place(left, top, width, height, sharp != 0); });
 EM_JS(void, lumaris_show_screen, (int shown), { Lumaris.showScreen(shown != 0); });
 EM_JS(void, lumaris_cursor, (int visible), { Lumaris.cursor(visible != 0); });
+EM_JS(void, lumaris_full_screen, (), { Lumaris.fullScreen(); });
 
 namespace {
 
@@ -154,11 +155,6 @@ bool VideoOnScreen(int px, int py) {
   return ox >= g.view.left && ox < g.view.left + g.view.w && oy >= g.view.top && oy < g.view.top + g.view.h;
 }
 
-void VideoToggleFullScreen() {
-  EmscriptenFullscreenChangeEvent status;
-  if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen) {
-    emscripten_exit_fullscreen();
-  } else {
-    emscripten_request_fullscreen(kStage, EM_FALSE);
-  }
-}
+// The page toggles it, catching a refusal (emscripten's request leaves the
+// browser's promise unhandled, an error of the page when it is refused).
+void VideoToggleFullScreen() { lumaris_full_screen(); }

@@ -169,9 +169,11 @@ class Window_ : public Scratch {
 
   bool Capture(Image* image) { return display_.Capture(id_, Path("capture.png"), image); }
 
-  // Waits until the window shows the same picture twice 300 ms apart: the
-  // screen has settled and waits for input (a calm pause). With `unlike`,
-  // only once it has shown something else than that first.
+  // Waits until the window shows the same picture three times 300 ms
+  // apart: the screen has settled and waits for input (a calm pause). Two
+  // would not do: the main menu's ray passes through the same picture on
+  // either side of its turning point, and two captures may straddle it. With
+  // `unlike`, only once it has shown something else than that first.
   bool WaitCalm(const Image* unlike = nullptr, double seconds = 10) {
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     Image before, now;
@@ -181,10 +183,12 @@ class Window_ : public Scratch {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
       if (!Capture(&before)) return false;
     }
+    int same = 0;
     while (Clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       if (!Capture(&now)) return false;
-      if (now.rgb == before.rgb) return true;
+      same = now.rgb == before.rgb ? same + 1 : 0;
+      if (same == 2) return true;
       before = std::move(now);
     }
     return false;

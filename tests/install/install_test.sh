@@ -3,11 +3,15 @@
 # the installed runner runs a script, the desktop entry and the AppStream
 # metainfo validate, the man pages render, the licence is there as the
 # copyright file, the man page and the metainfo count and name what the menu
-# tree holds; then builds the Debian package and checks its fields and files.
-#   install_test.sh BUILD_DIR VERSION
+# tree holds; then builds the Debian package and checks its fields and files,
+# and lintian finds no error and no warning in it (nor, for a build with
+# the hardening flags, any hardening missing; a Debug or sanitizer build is
+# `plain`).
+#   install_test.sh BUILD_DIR VERSION [hardened|plain]
 set -euo pipefail
 build=$1
 version=$2
+hardening=${3:-hardened}
 src=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d /tmp/lumaris-install-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
@@ -21,6 +25,7 @@ files=(
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/man/man6/lumaris.6.gz share/man/man1/lumaris-replay.1.gz
   share/doc/lumaris/README.md share/doc/lumaris/replay.md share/doc/lumaris/copyright
+  share/doc/lumaris/changelog.gz
 )
 for size in 32 64 128 256; do files+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${files[@]}"; do [ -s "$p/$f" ] || fail "$f was not installed"; done
@@ -47,6 +52,9 @@ grep -qx 'Keywords=optics;physics;lens;refraction;' "$p/share/applications/$id.d
 cmp -s "$src/LICENSE" "$p/share/doc/lumaris/copyright" || fail "share/doc/lumaris/copyright is not LICENSE"
 grep -q '^Copyright (c) 2026 The Lumaris authors$' "$p/share/doc/lumaris/copyright" || fail "no copyright line"
 grep -q '<project_license>MIT</project_license>' "$p/share/metainfo/$id.metainfo.xml" || fail "metainfo names no MIT licence"
+# The changelog, in Debian's form, begins with this version.
+first=$(gzip -dc "$p/share/doc/lumaris/changelog.gz" | head -1)
+[[ "$first" =~ ^lumaris\ \($version\)\ [a-z]+\;\ urgency=[a-z]+$ ]] || fail "the changelog begins '$first', not lumaris ($version)"
 appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" >"$tmp/as.txt" 2>&1 || { cat "$tmp/as.txt"; fail "appstreamcli validate"; }
 
 # What the man page and the metainfo say of the menu tree is what the tree
@@ -92,7 +100,8 @@ debs=("$tmp"/pkg/lumaris_"$version"_*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "no lumaris_${version}_ARCH.deb"
 deb=${debs[0]}
 info=$(dpkg-deb --info "$deb")
-for field in "Package: lumaris" "Version: $version" "Section: education" "Architecture: $(dpkg --print-architecture)"; do
+for field in "Package: lumaris" "Version: $version" "Section: education" "Architecture: $(dpkg --print-architecture)" \
+             "Maintainer: The Lumaris developers <developers@lumaris.org>"; do
   grep -q "^ $field\$" <<<"$info" || fail "dpkg-deb --info lacks '$field'"
 done
 depends=$(grep '^ Depends:' <<<"$info") || fail "no Depends"
@@ -101,6 +110,15 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in "${files[@]}"; do grep -qx "./usr/$f" <<<"$contents" || fail "the package lacks /usr/$f"; done
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/lumaris/copyright >"$tmp/copyright"
 cmp -s "$src/LICENSE" "$tmp/copyright" || fail "the package's copyright file is not LICENSE"
+# Debian's own checks of a package: no error, no warning, and in a hardened
+# build no hardening flag missing from the programs (lintian says that in
+# informational tags).
+command -v lintian >/dev/null || fail "lintian is not installed (apt-get install lintian)"
+lintian -I -E --fail-on error,warning "$deb" >"$tmp/lintian.txt" 2>"$tmp/lintian-err.txt" ||
+  { cat "$tmp/lintian.txt" "$tmp/lintian-err.txt"; fail "lintian finds errors or warnings"; }
+unwanted='^[EW]: '
+[ "$hardening" = plain ] || unwanted+='|hardening-'
+! grep -E "$unwanted" "$tmp/lintian.txt" || fail "lintian: $(grep -E "$unwanted" "$tmp/lintian.txt")"
 # Installed by dpkg into a scratch root (its own empty package database; the
 # libraries it depends on are not in there), what the package holds runs;
 # removed, it leaves nothing behind.

@@ -2,8 +2,8 @@
 // The same walk through the tutorial (keys, clicks, a right click, a tap)
 // goes to the page and through lumaris-replay; on every screen that stands
 // still the canvas must equal the replay's screenshot pixel for pixel, the
-// tones must come in the same order, no page error may occur, and Quit must
-// end the program with the end line. Then the screen's pixels must be sharp
+// tones must come in the same order, no page error or warning may occur,
+// and Quit must end the program with the end line. Then the screen's pixels must be sharp
 // squares at device pixel ratios 1, 1.25 and 2 (and shrunk in a small
 // page), a held button must be let go when the page loses the focus, full
 // screen must toggle, a hidden tab must paint nothing, and the page must
@@ -219,10 +219,12 @@ async function act(page, step) {
   }
 }
 
+// Page errors, console errors and warnings (the browser's own among them,
+// a refused request or cancel) of `page` into `errors`.
 function watchErrors(page, errors) {
   page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
   page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
+    if (['error', 'warn', 'warning'].includes(m.type())) errors.push(`console ${m.type()}: ${m.text()}`);
   });
 }
 

@@ -49,7 +49,7 @@ const PageLine kThresholdText[] = {
 };
 
 // A round trip drawn as a loop between the two mirrors, turning just in
-// front of each, with what each part of it does to the light.
+// front of each, with what each stretch of it does to the light.
 void DrawRoundTrip() {
   const int hr = 120, oc = 520, top = 300, bottom = 380, mid = (top + bottom) / 2;
   const int r = (bottom - top) / 2;
@@ -223,7 +223,7 @@ constexpr BarKind kBars[4] = {{false, kUpper, kNeonUpper},
                               {false, kGround, kNeonGround},
                               {true, kUpper, kHeliumExcited}};
 
-// Bar b from `from` atoms to `to`: the part between drawn in its colour
+// Bar b from `from` atoms to `to`: the stretch between drawn in its colour
 // when it grows, cleared when it shrinks.
 void PopulationBar(int b, int from, int to) {
   if (from == to) return;

@@ -309,6 +309,13 @@ void DrawInset(const double* v) {
   HeliumDot(kHeLeft - 8, kGroundY, false);
 }
 
+// The output beam, as thick as its power; or the place where it was, cleared.
+void DrawBeam(const double* v, bool on) {
+  const int half = std::min(6, Px(3 * OutputPower(CurrentOf(v), MirrorOf(v), AlignedOf(v))));
+  setfillstyle(SOLID_FILL, on ? kRed : 0);
+  bar(kBeamLeft, kAxisY - (on ? half : 6), kSceneRight, kAxisY + (on ? half : 6));
+}
+
 // The tube, the mirrors, the beam and the labels: all that stands still.
 void DrawFixed(const double* v) {
   const double r2 = MirrorOf(v);
@@ -333,13 +340,10 @@ void DrawFixed(const double* v) {
     TiltedMirror(kOutputMirrorX - 8, kMirrorTop + 2, kOutputMirrorX + 8, kMirrorBottom - 2, kOutputMirror);
     SmallAt(524, 244, "tilted mirror", kDarkRed);
   }
-  // The beam, as thick as its power.
-  const double power = OutputPower(CurrentOf(v), r2, aligned);
-  if (power > 0) {
-    const int half = std::min(6, Px(3 * power));
-    setfillstyle(SOLID_FILL, kRed);
-    bar(kBeamLeft, kAxisY - half, kSceneRight, kAxisY + half);
+  // The beam, once the light has built up.
+  if (OutputPower(CurrentOf(v), r2, aligned) > 0) {
     SmallAt(600, 228, "beam");
+    if (g_tube.beam) DrawBeam(v, true);
   }
   if (PausedOf(v)) MarkupAt(8, 100, "HELD", kDarkRed);
 }
@@ -366,7 +370,8 @@ std::string Describe(const double* v) {
   } else {
     s += "now and then a photon starts along the tube and dies out: no beam.";
   }
-  if (PausedOf(v)) s += " Paused.";
+  s += " Above, the levels of the red line; below right, bars count the atoms in each level.";
+  if (PausedOf(v)) s += " Held still.";
   return s;
 }
 
@@ -496,6 +501,7 @@ void TickTube(const double* v) {
   const TubeState before = g_tube;
   Step(g_tube, ConditionsFor(CurrentOf(v), MirrorOf(v), AlignedOf(v)), RandomBelow);
   XorPhotons(before);
+  if (g_tube.beam != before.beam) DrawBeam(v, g_tube.beam);
   for (int i = 0; i < kAtoms; ++i) {
     if (g_tube.level[i] != before.level[i]) DrawAtom(i, g_tube.level[i]);
   }

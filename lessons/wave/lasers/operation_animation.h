@@ -70,6 +70,9 @@ struct Photon {
 struct TubeState {
   uint8_t level[kAtoms] = {};
   Photon photons[kMaxPhotons] = {};
+  // The beam shows once the light in the tube has built up to the model's
+  // count, and until the model stops lasing.
+  bool beam = false;
 };
 
 // Atom i: helium for every fourth, neon else; spread along the bore in
@@ -199,6 +202,11 @@ inline void Step(TubeState& s, const Conditions& c, int (*below)(int)) {
         break;
       }
     }
+  }
+  if (!c.lasing) {
+    s.beam = false;
+  } else if (CountPhotons(s, kInCavity) >= c.target) {
+    s.beam = true;
   }
   // The photons: each moves on, meets the atoms it passes, and turns or
   // leaves at the mirrors.

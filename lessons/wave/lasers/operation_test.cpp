@@ -416,6 +416,27 @@ TEST_F(OperationScreen, TheBeamStartsWithAClickAndTheEndsBeep) {
   EXPECT_EQ(beeps, 1);
 }
 
+// The beam leaves the output mirror only once the light in the tube has
+// built up from the first spontaneous photons; it goes when lasing stops.
+// Row 208 lies inside a 0.89 mW beam and between the photons' rows.
+TEST_F(OperationScreen, TheBeamShowsOnceTheLightHasBuiltUp) {
+  std::vector<std::pair<int64_t, int>> beam;
+  g_clock.at_each_wait = [&](int64_t now) { beam.push_back({now, getpixel(620, 208)}); };
+  std::multimap<int64_t, std::string> keys;
+  for (int i = 0; i < 6; ++i) keys.insert({4000 + 100 * i, "-"});  // down to 2.0 mA: below threshold
+  EXPECT_FALSE(Run(keys, 5000));
+  const auto at = [&](int64_t t) {
+    int colour = -1;
+    for (const auto& [when, c] : beam) {
+      if (when <= t) colour = c;
+    }
+    return colour;
+  };
+  EXPECT_EQ(at(50), 0);      // switched on: no light yet
+  EXPECT_EQ(at(3900), 12);   // built up: the red beam
+  EXPECT_EQ(at(4900), 0);    // below threshold: gone
+}
+
 TEST_F(OperationScreen, QuitLeavesAsTheKitLeaves) {
   EXPECT_TRUE(Run({{800, "Q"}}, 5000));
   EXPECT_EQ(CmdKey, ' ');

@@ -628,7 +628,7 @@ const QuizSpec kPixelQuiz = {
      "Grey: a quarter of the light passes", "Dark: no voltage, so no light",
      "Bright, but only between parallel filters"},
     1,
-    "No voltage: \xED = 90\xF8, so I = 0.5 I|0 sin~2 90\xF8 = 50 % of I|0: bright",
+    "No voltage: \xED = 90\xF8, I = 0.5 I|0 sin~2 90\xF8 = 0.5 I|0: bright",
 };
 
 void QuizQuestionPage() { QuizPage(kPixelQuiz); }

@@ -343,7 +343,7 @@ const QuizSpec kSunglassesQuiz = {
     {"Upright (vertical)", "Horizontal, along the road's surface", "At 45\xF8 to the upright",
      "Any way: every polarizer stops glare", "Along the way the glare travels"},
     1,
-    "Glare has E mostly horizontal: an upright axis stops it (10 of 100 left)",
+    "Glare has E mostly horizontal: an upright axis stops it",
 };
 
 void QuizQuestionPage() { QuizPage(kSunglassesQuiz); }

@@ -1,14 +1,18 @@
-// The trial-glasses model against values worked out apart
+// The trial-glasses model and experiment against values worked out apart
 // from the code: the lens equation in cm by hand (an object at d is sharp
 // when 1/d = 1/f + (P|g + a)/100 - 1/2.5 for some a from 0 to the
-// accommodation), and the pages' worked examples.
+// accommodation), the pages' worked examples, and the experiment's lines
+// after roads of keys, computed step by step.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "lessons/vision/eyes/eye.h"
 #include "lessons/vision/eyes/trial_glasses_model.h"
+#include "toolkit/experiment.h"
 
 namespace {
 
@@ -155,6 +159,159 @@ TEST(TrialGlassesPages, WorkedExamples) {
   // The quizzes: FP 25 cm needs -4.0 D; NP 50 cm needs +2.0 D.
   EXPECT_NEAR(FarPointCorrection(25), -4.0, 1e-12);
   EXPECT_NEAR(NearPointCorrection(50), 2.0, 1e-12);
+}
+
+// ---- the experiment as registered, in both topics ----
+
+const Experiment* Find(const char* id) {
+  for (const Experiment* e : Experiments()) {
+    if (std::strcmp(e->id, id) == 0) return e;
+  }
+  return nullptr;
+}
+
+constexpr const char* kIds[] = {"vision/eyes/nearsighted"};
+
+TEST(TrialGlassesExperiment, ControlsKeepTheEyeExperimentsStepsAndAddTheGlasses) {
+  for (const char* id : kIds) {
+    SCOPED_TRACE(id);
+    const Experiment* e = Find(id);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->control_count, 3);
+    const struct {
+      const char *up, *down;
+      double min, max, start;
+    } want[] = {{"F,<1", "N.>2", 1.65, 2.95, 2.5}, {"Y3", "O0)4", 1, 20, 4}, {"+=", "-_", -10, 10, 0}};
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_STREQ(e->controls[c].up_keys, want[c].up);
+      EXPECT_STREQ(e->controls[c].down_keys, want[c].down);
+      EXPECT_EQ(e->controls[c].min, want[c].min);
+      EXPECT_EQ(e->controls[c].max, want[c].max);
+      EXPECT_EQ(e->controls[c].start, want[c].start);
+    }
+    // One step each way from the start.
+    const struct {
+      int command;
+      double value;
+    } steps[] = {{0, 2.5175}, {1, 2.4875}, {2, 4.28}, {3, 3.8}, {4, 0.25}, {5, -0.25}};
+    for (const auto& s : steps) {
+      ExperimentState state = StartState(*e);
+      bool stopped = false;
+      EXPECT_TRUE(StepControl(*e, state, s.command, &stopped));
+      EXPECT_NEAR(state.values[s.command / 2], s.value, 1e-12) << s.command;
+      EXPECT_FALSE(stopped);
+    }
+  }
+}
+
+// The press on which each control reaches its end, as in the eye
+// experiment: F on the 24th, N the 83rd, Y the 24th, O the 28th; the
+// glasses after 40 steps of 0.25 D either way.
+TEST(TrialGlassesExperiment, EachControlReachesItsEndOnItsPress) {
+  const Experiment* e = Find(kIds[0]);
+  ASSERT_NE(e, nullptr);
+  const struct {
+    int command, presses;
+    double end;
+  } cases[] = {{0, 24, 2.95}, {1, 83, 1.65}, {2, 24, 20}, {3, 28, 1}, {4, 40, 10}, {5, 40, -10}};
+  for (const auto& c : cases) {
+    ExperimentState s = StartState(*e);
+    bool stopped = false;
+    for (int i = 1; i < c.presses; ++i) {
+      StepControl(*e, s, c.command, &stopped);
+      EXPECT_FALSE(stopped) << c.command << " press " << i;
+      EXPECT_NE(s.values[c.command / 2], c.end) << c.command << " press " << i;
+    }
+    StepControl(*e, s, c.command, &stopped);
+    EXPECT_EQ(s.values[c.command / 2], c.end) << c.command;
+    // The glasses land on the end itself; the eye's values stop there past it.
+    EXPECT_EQ(stopped, c.command < 4) << c.command;
+  }
+}
+
+// The lines after a road of keys, each key the first control's that has it.
+std::vector<std::string> LinesAfter(const Experiment& e, const std::string& keys) {
+  ExperimentState s = StartState(e);
+  for (char k : keys) {
+    bool found = false;
+    for (int c = 0; c < e.control_count && !found; ++c) {
+      const int dir = std::strchr(e.controls[c].up_keys, k) ? 0 : (std::strchr(e.controls[c].down_keys, k) ? 1 : -1);
+      if (dir < 0) continue;
+      bool stopped = false;
+      StepControl(e, s, 2 * c + dir, &stopped);
+      found = true;
+    }
+    EXPECT_TRUE(found) << "no control has the key " << k;
+  }
+  std::vector<std::string> lines;
+  for (int i = 0; i < e.readout_count; ++i) lines.push_back(ReadoutLine(e.readouts[i], s.values));
+  return lines;
+}
+
+std::string Times(char k, int n) { return std::string(n, k); }
+
+TEST(TrialGlassesExperiment, ReadoutsAfterRoadsOfKeys) {
+  const struct {
+    std::string keys;
+    const char* lines[9];
+  } cases[] = {
+      {"",
+       {"f = 2.50 cm", "A = 4.00 D", "P|g = 0.00 D", "P|t|o|t|a|l = 40.00 D", "FP = infinity", "NP = 25.0 cm",
+        "suggested P|g = 0.00 D", "reading P|g = none", "Sharp far away and at 25 cm."}},
+      {Times('N', 8),
+       {"f = 2.40 cm", "A = 4.00 D", "P|g = 0.00 D", "P|t|o|t|a|l = 41.64 D", "FP = 61.1 cm", "NP = 17.7 cm",
+        "suggested P|g = -1.64 D", "reading P|g = none", "A book at 25 cm is sharp; far away blurs."}},
+      {Times('N', 8) + Times('-', 7),
+       {"f = 2.40 cm", "A = 4.00 D", "P|g = -1.75 D", "P|t|o|t|a|l = 39.89 D", "FP = infinity", "NP = 25.7 cm",
+        "suggested P|g = -1.64 D", "reading P|g = none", "Sharp far away; a book at 25 cm blurs."}},
+      {Times('.', 8) + Times('_', 6),
+       {"f = 2.40 cm", "A = 4.00 D", "P|g = -1.50 D", "P|t|o|t|a|l = 40.14 D", "FP = 732.0 cm", "NP = 24.2 cm",
+        "suggested P|g = -1.64 D", "reading P|g = none", "A book at 25 cm is sharp; far away blurs."}},
+      {Times('O', 28),
+       {"f = 2.50 cm", "A = 1.00 D", "P|g = 0.00 D", "P|t|o|t|a|l = 40.00 D", "FP = infinity", "NP = 100.0 cm",
+        "suggested P|g = 0.00 D", "reading P|g = +3.00 D", "Sharp far away; a book at 25 cm blurs."}},
+      {Times('0', 28) + Times('+', 12),
+       {"f = 2.50 cm", "A = 1.00 D", "P|g = +3.00 D", "P|t|o|t|a|l = 43.00 D", "FP = 33.3 cm", "NP = 25.0 cm",
+        "suggested P|g = 0.00 D", "reading P|g = +3.00 D", "A book at 25 cm is sharp; far away blurs."}},
+      {Times('O', 28) + Times('=', 11),
+       {"f = 2.50 cm", "A = 1.00 D", "P|g = +2.75 D", "P|t|o|t|a|l = 42.75 D", "FP = 36.4 cm", "NP = 26.7 cm",
+        "suggested P|g = 0.00 D", "reading P|g = +3.00 D", "Neither far away nor 25 cm is sharp."}},
+      {Times('F', 6) + Times('+', 6),
+       {"f = 2.61 cm", "A = 4.00 D", "P|g = +1.50 D", "P|t|o|t|a|l = 39.86 D", "FP = infinity", "NP = 25.9 cm",
+        "suggested P|g = +1.64 D", "reading P|g = +1.64 D", "Sharp far away; a book at 25 cm blurs."}},
+      {Times('+', 41),
+       {"f = 2.50 cm", "A = 4.00 D", "P|g = +10.00 D", "P|t|o|t|a|l = 50.00 D", "FP = 10.0 cm", "NP = 7.1 cm",
+        "suggested P|g = 0.00 D", "reading P|g = none", "Neither far away nor 25 cm is sharp."}},
+      {Times('-', 16),
+       {"f = 2.50 cm", "A = 4.00 D", "P|g = -4.00 D", "P|t|o|t|a|l = 36.00 D", "FP = infinity", "NP = infinity",
+        "suggested P|g = 0.00 D", "reading P|g = none", "Sharp far away; a book at 25 cm blurs."}},
+      {Times('-', 41),
+       {"f = 2.50 cm", "A = 4.00 D", "P|g = -10.00 D", "P|t|o|t|a|l = 30.00 D", "FP = none", "NP = none",
+        "suggested P|g = 0.00 D", "reading P|g = none", "Nothing is sharp at any distance."}},
+      {Times('<', 24),
+       {"f = 2.95 cm", "A = 4.00 D", "P|g = 0.00 D", "P|t|o|t|a|l = 33.90 D", "FP = none", "NP = none",
+        "suggested P|g = +6.10 D", "reading P|g = +6.10 D", "Nothing is sharp at any distance."}},
+      {Times('1', 24) + Times('4', 28) + Times('+', 41),
+       {"f = 2.95 cm", "A = 1.00 D", "P|g = +10.00 D", "P|t|o|t|a|l = 43.90 D", "FP = 25.7 cm", "NP = 20.4 cm",
+        "suggested P|g = +6.10 D", "reading P|g = +9.10 D", "A book at 25 cm is sharp; far away blurs."}},
+      {Times('>', 83),
+       {"f = 1.65 cm", "A = 4.00 D", "P|g = 0.00 D", "P|t|o|t|a|l = 60.61 D", "FP = 4.9 cm", "NP = 4.1 cm",
+        "suggested P|g = -20.61 D", "reading P|g = none", "Neither far away nor 25 cm is sharp."}},
+      {Times('Y', 24) + Times('2', 83) + Times('-', 41),
+       {"f = 1.65 cm", "A = 20.00 D", "P|g = -10.00 D", "P|t|o|t|a|l = 50.61 D", "FP = 9.4 cm", "NP = 3.3 cm",
+        "suggested P|g = -20.61 D", "reading P|g = none", "Neither far away nor 25 cm is sharp."}},
+      {Times('3', 24),
+       {"f = 2.50 cm", "A = 20.00 D", "P|g = 0.00 D", "P|t|o|t|a|l = 40.00 D", "FP = infinity", "NP = 5.0 cm",
+        "suggested P|g = 0.00 D", "reading P|g = none", "Sharp far away and at 25 cm."}},
+  };
+  for (const char* id : kIds) {
+    const Experiment* e = Find(id);
+    ASSERT_NE(e, nullptr) << id;
+    for (const auto& c : cases) {
+      const std::vector<std::string> want(std::begin(c.lines), std::end(c.lines));
+      EXPECT_EQ(LinesAfter(*e, c.keys), want) << id << ", keys " << c.keys;
+    }
+  }
 }
 
 }  // namespace

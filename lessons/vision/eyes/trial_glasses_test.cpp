@@ -170,7 +170,7 @@ const Experiment* Find(const char* id) {
   return nullptr;
 }
 
-constexpr const char* kIds[] = {"vision/eyes/nearsighted"};
+constexpr const char* kIds[] = {"vision/eyes/nearsighted", "vision/eyes/farsighted"};
 
 TEST(TrialGlassesExperiment, ControlsKeepTheEyeExperimentsStepsAndAddTheGlasses) {
   for (const char* id : kIds) {

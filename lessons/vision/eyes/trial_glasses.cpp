@@ -193,9 +193,11 @@ std::string RangeWords(const ClearRange& r) {
 }
 
 std::string Describe(const double* v) {
-  return "The model eye, f " + FixedField(v[0], 0, 2) + " cm with " + FixedField(v[1], 0, 2) +
-         " D of accommodation, wearing trial glasses of " + Signed(v[2], 2) + " D: it sees " +
-         RangeWords(WithGlasses(v)) + "; without them " + RangeWords(EyeAlone(v)) + ".";
+  const std::string eye = "The model eye, f " + FixedField(v[0], 0, 2) + " cm with " + FixedField(v[1], 0, 2) +
+                          " D of accommodation, ";
+  if (Glasses(v) == 0) return eye + "without glasses: it sees " + RangeWords(EyeAlone(v)) + ".";
+  return eye + "wearing trial glasses of " + Signed(v[2], 2) + " D: it sees " + RangeWords(WithGlasses(v)) +
+         "; without them " + RangeWords(EyeAlone(v)) + ".";
 }
 
 }  // namespace

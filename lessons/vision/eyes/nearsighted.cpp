@@ -47,7 +47,7 @@ const PageLine kFarText[] = {
     {"Anything farther than 60 cm looks blurred."},
 };
 
-constexpr int kFarAxisY = 362;
+constexpr int kFarAxisY = 350;
 constexpr EyeSection kBlurEye = {170, kFarAxisY};
 constexpr EyeSection kSharpEye = {480, kFarAxisY};
 constexpr int kMyopicFocus = 88;  // px behind the lens: in front of the retina
@@ -60,18 +60,18 @@ void FarPage() {
   ParallelRaysIn(kBlurEye, 16);
   RaysToFocus(kBlurEye, kBlurEye.lens_x + kMyopicFocus);
   setcolor(kInk);
-  SmallAt(16, 290, "from far away:");
-  SmallCentred(kBlurEye.lens_x + 50, 428, "focus before the retina: blur");
+  SmallAt(16, 272, "from far away:");
+  SmallCentred(kBlurEye.lens_x + 50, 416, "focus before the retina: blur");
   // Right: light from the far point meets on the retina.
   DrawEyeball(kSharpEye);
   PointRaysIn(kSharpEye, 340);
   RaysToFocus(kSharpEye, RetinaX(kSharpEye));
   setcolor(kInk);
-  SmallAt(330, 290, "from the far point:");
+  SmallAt(330, 272, "from the far point:");
   SmallCentred(340, kFarAxisY + 10, "FP");
-  SmallCentred(kSharpEye.lens_x + 50, 428, "focus on the retina: sharp");
-  SmallAt(16, 442, "Not to scale.");
-  DescribePicture(0, 284, 639, 450,
+  SmallCentred(kSharpEye.lens_x + 50, 416, "focus on the retina: sharp");
+  SmallAt(16, 432, "Not to scale.");
+  DescribePicture(0, 268, 639, 440,
                   "Not to scale: a nearsighted eye. Left, parallel light from far away meets in front "
                   "of the retina and spreads again into a blur. Right, light from a point at the far "
                   "point, 60 cm away, meets on the retina.");

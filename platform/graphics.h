@@ -222,3 +222,9 @@ void NoteSymbol(int x, int y, int width, int height, const char* utf8);
 // Describes the picture drawn in the box (left, top)-(right, bottom) in one
 // line of code page 437 text, for the screen's text; draws nothing.
 void DescribePicture(int left, int top, int right, int bottom, const char* text);
+// Tells the screen's text what just happened, in one line of code page 437
+// text read at row `top` (a quiz's mark), for screen readers to read out at
+// once, even while the program goes on pausing or sounding; draws nothing.
+// It stays a line of the screen's text until the screen is cleared or the
+// next note takes its place; nothing drawn covers it.
+void Announce(int top, const char* text);

@@ -72,6 +72,18 @@ uint64_t g_version = 0;
 bool g_recheck = false;  // a flood fill has run since the last look
 std::vector<SavedImage> g_saved;
 
+// The program's note (Announce): drawn nowhere, read as a line at its top
+// until the screen is cleared or another note takes its place.
+struct Note {
+  bool given = false;
+  int top = 0;
+  std::string text;  // code page 437
+};
+Note g_note;
+// The screen's lines as they stood when the note was given, for a reader
+// that reads only later.
+ScreenTextNoted g_noted;
+
 // The last outtext as it was called, to know its bold copy at once.
 struct LastOut {
   int x, y, color, font, size, horiz, vert;
@@ -99,6 +111,13 @@ std::string Reading(const Piece& p) {
     // The lessons write the angle theta as 233, the code page's capital: it reads as small theta.
     AppendUtf8(utf8, c == 0xE9 ? U'\u03B8' : Cp437ToUnicode(c));
   }
+  return utf8;
+}
+
+// The note's reading, in UTF-8.
+std::string NoteReading() {
+  std::string utf8;
+  for (unsigned char c : g_note.text) AppendUtf8(utf8, c == 0xE9 ? U'\u03B8' : Cp437ToUnicode(c));
   return utf8;
 }
 
@@ -366,6 +385,66 @@ std::string JoinLine(std::vector<const Piece*>& pieces) {
   return out.substr(begin, out.find_last_not_of(' ') - begin + 1);
 }
 
+// A line of text: the top of the group that founded it and its pieces.
+struct TextLine {
+  int top;
+  std::vector<const Piece*> pieces;
+};
+
+// Lays text pieces out in lines, top to bottom. Pieces at the same top and
+// height go together; the largest groups found the lines, and smaller ones
+// (a raised or dropped character) join the line with a group that shares
+// most of their height and stands within a line's height of it across:
+// text further along the row (a button beside a readout) is a line of its own.
+std::vector<TextLine> LayOut(const std::vector<const Piece*>& pieces) {
+  std::map<std::pair<int, int>, std::vector<const Piece*>> groups;
+  for (const Piece* p : pieces) groups[{p->y, p->h}].push_back(p);
+  std::vector<std::pair<std::pair<int, int>, std::vector<const Piece*>>> order(groups.begin(),
+                                                                               groups.end());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+  struct Band {
+    int top, h, left, right;
+  };
+  struct Line {
+    int top;  // of the group that founded it
+    std::vector<Band> bands;
+    std::vector<const Piece*> pieces;
+  };
+  std::vector<Line> lines;
+  for (const auto& [key, members] : order) {
+    const auto [top, h] = key;
+    int left = members.front()->x, right = left;
+    for (const Piece* p : members) {
+      left = std::min(left, p->x);
+      right = std::max(right, p->x + p->w);
+    }
+    Line* best = nullptr;
+    int best_common = 0;
+    for (Line& line : lines) {
+      for (const Band& band : line.bands) {
+        const int common = std::min(top + h, band.top + band.h) - std::max(top, band.top);
+        const int apart = std::max(left - band.right, band.left - right);
+        if (2 * common > std::min(h, band.h) && apart <= std::min(h, band.h) && common > best_common) {
+          best = &line;
+          best_common = common;
+        }
+      }
+    }
+    if (best == nullptr) {
+      lines.push_back({top, {}, {}});
+      best = &lines.back();
+    }
+    best->bands.push_back({top, h, left, right});
+    best->pieces.insert(best->pieces.end(), members.begin(), members.end());
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const Line& a, const Line& b) { return a.top < b.top; });
+  std::vector<TextLine> out;
+  for (Line& line : lines) out.push_back({line.top, std::move(line.pieces)});
+  return out;
+}
+
 }  // namespace
 
 // ---- fed by the graphics modules ----
@@ -421,6 +500,19 @@ void DescribePicture(int left, int top, int right, int bottom, const char* text)
   if (top > bottom) std::swap(top, bottom);
   AddPicture(left, top, int64_t{right} - left + 1, int64_t{bottom} - top + 1,
              std::string(s.substr(begin, s.find_last_not_of(' ') - begin + 1)));
+}
+
+void Announce(int top, const char* text) {
+  Settle();
+  if (text == nullptr) return;
+  const std::string_view s(text);
+  const size_t begin = s.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return;
+  g_note = {true, top, std::string(s.substr(begin, s.find_last_not_of(' ') - begin + 1))};
+  ++g_version;
+  g_noted.lines = ScreenTextLines();
+  g_noted.version = g_version;
+  ++g_noted.count;
 }
 
 void ScreenTextCover(int left, int top, int right, int bottom) {
@@ -506,6 +598,10 @@ void ScreenTextPutImage(int left, int top, const void* buffer, int op) {
 
 void ScreenTextClear() {
   g_recheck = false;
+  if (g_note.given) {
+    g_note = {};
+    ++g_version;
+  }
   if (g_pieces.empty()) return;
   g_pieces.clear();
   ClearCells();
@@ -527,73 +623,78 @@ std::vector<ScreenTextItem> ScreenTextItems() {
 
 std::vector<std::string> ScreenTextLines() {
   Settle();
-  // Pieces at the same top and height go together; the largest groups found
-  // the lines, and smaller ones (a raised or dropped character) join the
-  // line with a group that shares most of their height and stands within a
-  // line's height of it across: text further along the row (a button beside
-  // a readout) is a line of its own.
-  std::map<std::pair<int, int>, std::vector<const Piece*>> groups;
-  std::vector<const Piece*> pictures;
+  std::vector<const Piece*> pictures, text;
   for (const Piece& p : g_pieces) {
-    if (!p.alive) continue;
-    if (p.picture) {
-      pictures.push_back(&p);
-    } else {
-      groups[{p.y, p.h}].push_back(&p);
-    }
+    if (p.alive) (p.picture ? pictures : text).push_back(&p);
   }
-  std::vector<std::pair<std::pair<int, int>, std::vector<const Piece*>>> order(groups.begin(),
-                                                                               groups.end());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
-  struct Band {
-    int top, h, left, right;
-  };
-  struct Line {
-    int top;  // of the group that founded it, or of a picture's box
-    std::vector<Band> bands;
-    std::vector<const Piece*> pieces;
-    bool picture = false;  // a picture's description, its only piece
-  };
-  std::vector<Line> lines;
-  for (const auto& [key, members] : order) {
-    const auto [top, h] = key;
-    int left = members.front()->x, right = left;
-    for (const Piece* p : members) {
-      left = std::min(left, p->x);
-      right = std::max(right, p->x + p->w);
-    }
-    Line* best = nullptr;
-    int best_common = 0;
-    for (Line& line : lines) {
-      for (const Band& band : line.bands) {
-        const int common = std::min(top + h, band.top + band.h) - std::max(top, band.top);
-        const int apart = std::max(left - band.right, band.left - right);
-        if (2 * common > std::min(h, band.h) && apart <= std::min(h, band.h) && common > best_common) {
-          best = &line;
-          best_common = common;
-        }
-      }
-    }
-    if (best == nullptr) {
-      lines.push_back({top, {}, {}});
-      best = &lines.back();
-    }
-    best->bands.push_back({top, h, left, right});
-    best->pieces.insert(best->pieces.end(), members.begin(), members.end());
-  }
-  // Each description is a line of its own at the top of its picture, after
-  // the text lines founded at that top; pictures side by side left to right.
+  // Pictures side by side read left to right.
   std::stable_sort(pictures.begin(), pictures.end(),
                    [](const Piece* a, const Piece* b) { return a->x < b->x; });
-  for (const Piece* p : pictures) lines.push_back({p->y, {}, {p}, true});
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const Line& a, const Line& b) { return a.top < b.top; });
-  std::vector<std::string> out;
-  for (Line& line : lines) {
-    std::string text = line.picture ? Reading(*line.pieces.front()) : JoinLine(line.pieces);
-    if (!text.empty()) out.push_back(std::move(text));
+  // The smallest picture holding half or more of the box, or -1.
+  auto owner = [&](int x, int y, int w, int h) {
+    const Piece box{x, y, w, h, 0, true, false, false, false, {}};
+    long found = -1;
+    for (size_t k = 0; k < pictures.size(); ++k) {
+      const Piece& pic = *pictures[k];
+      if (MostlyIn(box, pic.x, pic.y, pic.w, pic.h) &&
+          (found < 0 || Area(pic) < Area(*pictures[static_cast<size_t>(found)]))) {
+        found = static_cast<long>(k);
+      }
+    }
+    return found;
+  };
+  std::vector<std::pair<int, std::string>> lines;
+  // The program's note first, so that it comes before the text at its top.
+  if (g_note.given) lines.push_back({g_note.top, NoteReading()});
+  std::vector<std::vector<std::string>> labels(pictures.size());
+  for (TextLine& line : LayOut(text)) {
+    std::stable_sort(line.pieces.begin(), line.pieces.end(),
+                     [](const Piece* a, const Piece* b) { return a->x < b->x; });
+    int height = 0;
+    for (const Piece* p : line.pieces) height = std::max(height, p->h);
+    // The line's runs: pieces no further apart than the line is high. A run
+    // in a picture is one of its labels; the others stay the page's line.
+    std::vector<const Piece*> page;
+    size_t begin = 0;
+    while (begin < line.pieces.size()) {
+      size_t end = begin + 1;
+      int left = line.pieces[begin]->x, top = line.pieces[begin]->y;
+      int right = left + line.pieces[begin]->w, bottom = top + line.pieces[begin]->h;
+      while (end < line.pieces.size() && line.pieces[end]->x - right <= height) {
+        const Piece* p = line.pieces[end++];
+        right = std::max(right, p->x + p->w);
+        top = std::min(top, p->y);
+        bottom = std::max(bottom, p->y + p->h);
+      }
+      std::vector<const Piece*> run(line.pieces.begin() + static_cast<long>(begin),
+                                    line.pieces.begin() + static_cast<long>(end));
+      const long k = owner(left, top, right - left, bottom - top);
+      if (k < 0) {
+        page.insert(page.end(), run.begin(), run.end());
+      } else if (std::string label = JoinLine(run); !label.empty()) {
+        labels[static_cast<size_t>(k)].push_back(std::move(label));
+      }
+      begin = end;
+    }
+    if (std::string joined = JoinLine(page); !joined.empty()) lines.push_back({line.top, joined});
   }
+  for (size_t k = 0; k < pictures.size(); ++k) {
+    std::string reading = Reading(*pictures[k]);
+    std::string joined;
+    for (const std::string& label : labels[k]) {
+      if (!joined.empty()) joined += "; ";
+      joined += label;
+    }
+    if (!joined.empty()) {
+      if (reading.back() != '.' && reading.back() != '!' && reading.back() != '?') reading += '.';
+      reading += " Labels: " + joined + ".";
+    }
+    lines.push_back({pictures[k]->y, std::move(reading)});
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> out;
+  for (auto& line : lines) out.push_back(std::move(line.second));
   return out;
 }
 
@@ -602,6 +703,8 @@ std::string ScreenTextUtf8() {
   for (const std::string& line : ScreenTextLines()) out += line + "\n";
   return out;
 }
+
+const ScreenTextNoted& ScreenTextLastNote() { return g_noted; }
 
 uint64_t ScreenTextVersion() {
   Settle();

@@ -1,5 +1,6 @@
 // The screen's text: every string that outtext left visible, with its box,
-// and the descriptions of pictures (DescribePicture), kept in step with the
+// the descriptions of pictures (DescribePicture) and the program's note
+// (Announce), kept in step with the
 // drawing so that front ends can read the screen as a student would hear it
 // (screen readers, the clipboard, the replay runner's `text` command).
 // Program code never includes this header; the graphics modules feed the
@@ -46,10 +47,34 @@ struct ScreenTextItem {
 // The pieces of text visible now, in the order they were drawn.
 std::vector<ScreenTextItem> ScreenTextItems();
 // The screen's text in reading order, one UTF-8 string a line: lines top to
-// bottom, left to right within a line, pieces apart joined by one space; a
-// picture's description is a line of its own at the top of its box.
+// bottom, left to right within a line, pieces apart joined by one space.
+//
+// A picture's description is a line of its own at the top of its box, and
+// the picture's labels are read in it. A label is a run of a line's text,
+// its pieces no further apart than the line is high, of which half or more
+// lies inside the box (inside the smallest such box, when pictures nest): it
+// leaves the page's lines and is read after the description, the labels in
+// reading order and joined by semicolons:
+//   "Picture: A ray bends at the surface. Labels: θ1; First Material n1."
+// So a label is heard with what it names, and text drawn in the picture
+// (a readout) changes the picture's line alone.
+//
+// The program's note (Announce) is a line at its top, before the text
+// lines that start there.
 std::vector<std::string> ScreenTextLines();
 // The lines, each ended by a newline.
 std::string ScreenTextUtf8();
 // Counts every change of the model, so a reader can tell when to read again.
 uint64_t ScreenTextVersion();
+
+// The last note the program gave (Announce): how many notes came so far,
+// the model's version and the screen's lines just after it was given. A
+// note is news to read at once, while the program may still be pausing or
+// sounding; by the time it next waits for input its screen may have moved
+// on (a banner flashing off).
+struct ScreenTextNoted {
+  uint64_t count = 0;
+  uint64_t version = 0;
+  std::vector<std::string> lines;
+};
+const ScreenTextNoted& ScreenTextLastNote();

@@ -34,14 +34,29 @@ Announcement AnnounceChange(const std::vector<std::string>& before,
   return a;
 }
 
-bool AnnounceScreenText(Announcer* announcer, Announcement* out) {
-  const uint64_t version = ScreenTextVersion();
-  if (announcer->started && version == announcer->version) return false;
-  std::vector<std::string> now = ScreenTextLines();
+namespace {
+
+// Reads `now`, the screen's lines at `version`, against the lines last read.
+bool Read(Announcer* announcer, uint64_t version, std::vector<std::string> now, Announcement* out) {
   const bool changed = announcer->started ? now != announcer->lines : !now.empty();
   *out = AnnounceChange(announcer->started ? announcer->lines : std::vector<std::string>{}, now);
   announcer->started = true;
   announcer->version = version;
   announcer->lines = std::move(now);
+  announcer->notes = ScreenTextLastNote().count;
   return changed;
+}
+
+}  // namespace
+
+bool AnnounceNoted(Announcer* announcer, Announcement* out) {
+  const ScreenTextNoted& noted = ScreenTextLastNote();
+  if (noted.count == announcer->notes) return false;
+  return Read(announcer, noted.version, noted.lines, out);
+}
+
+bool AnnounceScreenText(Announcer* announcer, Announcement* out) {
+  const uint64_t version = ScreenTextVersion();
+  if (announcer->started && version == announcer->version) return false;
+  return Read(announcer, version, ScreenTextLines(), out);
 }

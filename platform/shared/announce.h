@@ -25,9 +25,15 @@ struct Announcer {
   bool started = false;
   uint64_t version = 0;
   std::vector<std::string> lines;
+  uint64_t notes = 0;  // the program's notes read so far (ScreenTextLastNote)
 };
 
 // Called while the program waits for input: true when the screen's lines
 // have changed since the last call, with what to read out (no lines when
 // only something went away); the lines now are in `announcer->lines`.
 bool AnnounceScreenText(Announcer* announcer, Announcement* out);
+// Called at every wait that is not for input (a pause, a tone's length):
+// true when the program gave a note (Announce) since the last reading, with
+// the screen's lines as they stood just after the note, so that a mark is
+// heard at once and not when the program next waits for input.
+bool AnnounceNoted(Announcer* announcer, Announcement* out);

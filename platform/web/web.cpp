@@ -49,10 +49,11 @@ int64_t g_pause_deadline = -1;   // where the last pause ended on the program's 
 Announcer g_announcer;           // the lines the live region holds
 
 // The program waits for input: a screen drawn since the last wait, or a
-// readout changed, goes to the page's live region (never a character at a time).
-void AnnounceScreen() {
+// readout changed, goes to the page's live region (never a character at a
+// time). At other waits only the program's notes go, as soon as given.
+void AnnounceScreen(bool for_input) {
   Announcement a;
-  if (!AnnounceScreenText(&g_announcer, &a)) return;
+  if (!(for_input ? AnnounceScreenText(&g_announcer, &a) : AnnounceNoted(&g_announcer, &a))) return;
   std::string text;
   for (const std::string& line : g_announcer.lines) {
     if (!text.empty()) text += '\n';
@@ -99,6 +100,7 @@ void Wait(WaitKind kind, int ms) {
   bool queued = Pump(now);
   int64_t until;
   if (kind == WaitKind::kPause) {
+    AnnounceScreen(false);
     until = g_pacer.PauseUntil(now, ms);
     g_pause_deadline = until;
   } else if (queued) {
@@ -107,7 +109,7 @@ void Wait(WaitKind kind, int ms) {
     YieldIfDue();
     return;
   } else {
-    AnnounceScreen();
+    AnnounceScreen(true);
     const int64_t changes = VideoChanges();
     until = g_pacer.PollUntil(now, changes != g_changes_at_poll);
     g_changes_at_poll = changes;

@@ -104,4 +104,35 @@ TEST(Announce, APictureDescribedAnewReadsAsItsLine) {
   EXPECT_EQ(announcer.lines, (Lines{"TITLE", "angle 40", "(B) Bigger", "Q  Quit"}));
 }
 
+// A note (a quiz's mark) is read at the next pause, as the screen stood
+// when it was given, though the banner beside it has flashed off since;
+// at the next wait for input only what came after is read.
+TEST(Announce, ANoteIsReadAtOnceAsTheScreenStoodWhenGiven) {
+  ResetGraphicsState();
+  Announcer announcer;
+  Announcement a;
+  outtextxy(8, 8, "TITLE");
+  outtextxy(8, 40, "A  43 degrees");
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_FALSE(AnnounceNoted(&announcer, &a)) << "no note yet";
+  outtextxy(8, 300, "RIGHT !");
+  Announce(290, "Right. You chose A: 43 degrees.");
+  setfillstyle(SOLID_FILL, 0);
+  bar(0, 290, 300, 330);
+  ASSERT_TRUE(AnnounceNoted(&announcer, &a));
+  EXPECT_FALSE(a.whole_screen);
+  EXPECT_EQ(a.lines, (Lines{"Right. You chose A: 43 degrees.", "RIGHT !"}));
+  EXPECT_FALSE(AnnounceNoted(&announcer, &a)) << "a note is read once";
+  outtextxy(8, 300, "RIGHT !");
+  outtextxy(8, 440, "< Go Back");
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_FALSE(a.whole_screen);
+  EXPECT_EQ(a.lines, (Lines{"< Go Back"}));
+  EXPECT_EQ(announcer.lines, (Lines{"TITLE", "A  43 degrees", "Right. You chose A: 43 degrees.",
+                                    "RIGHT !", "< Go Back"}));
+  cleardevice();
+  ASSERT_TRUE(AnnounceScreenText(&announcer, &a));
+  EXPECT_TRUE(announcer.lines.empty()) << "the note goes with its screen";
+}
+
 }  // namespace

@@ -275,8 +275,44 @@ const Case kCases[] = {
        Bold(8, 320, "Press a key");
      },
      {"Refraction", "Figure 1:",
-      "Picture: A ray bends toward the normal: \xCE\xB8" "2 < \xCE\xB8" "1", "air", "glass",
+      "Picture: A ray bends toward the normal: \xCE\xB8" "2 < \xCE\xB8" "1. Labels: air; glass.",
       "Press a key"}},
+    {"labels inside a picture are read with it, the smallest picture's when pictures nest",
+     [] {
+       Bold(8, 20, "Mirrors");
+       DescribePicture(0, 60, 639, 400, "Two mirrors side by side");
+       DescribePicture(20, 80, 300, 380, "A concave mirror.");
+       Bold(40, 100, "CENTER");
+       Bold(120, 100, "C");
+       Bold(40, 300, "FOCUS");
+       DescribePicture(320, 80, 620, 380, "A convex mirror");
+       Bold(340, 120, "virtual");
+       Bold(340, 150, "image");
+       Bold(8, 420, "Press a key");
+     },
+     {"Mirrors", "Picture: Two mirrors side by side",
+      "Picture: A concave mirror. Labels: CENTER C; FOCUS.",
+      "Picture: A convex mirror. Labels: virtual; image.", "Press a key"}},
+    {"the program's note reads at its top before the text there; only a new note or a cleared screen ends it",
+     [] {
+       Bold(8, 20, "QUIZ");
+       Bold(8, 300, "W R O N G");
+       Announce(300, "Wrong.  You chose B. ");
+       Announce(300, "Wrong. You chose B: 45\xF8.");
+       setfillstyle(SOLID_FILL, 0);
+       bar(0, 290, 639, 340);
+       Bold(8, 300, "sin 45\xF8");
+       Announce(200, "   ");
+       Announce(200, nullptr);
+     },
+     {"QUIZ", "Wrong. You chose B: 45\xC2\xB0.", "sin 45\xC2\xB0"}},
+    {"text mostly outside a picture stays a line of the page",
+     [] {
+       DescribePicture(100, 100, 300, 200, "A prism");
+       Bold(260, 190, "spectrum on the wall");
+       Bold(120, 120, "white");
+     },
+     {"Picture: A prism. Labels: white.", "spectrum on the wall"}},
     {"text drawn in a picture, or erased there, leaves its description",
      [] {
        Bold(120, 140, "F");
@@ -290,7 +326,7 @@ const Case kCases[] = {
        setcolor(15);
        outtextxy(100, 100, "label");
      },
-     {"label", "Picture: A lens and its focus F", "Picture: An arrow", "F"}},
+     {"Picture: A lens and its focus F. Labels: label; F.", "Picture: An arrow"}},
     {"a flood fill over a picture leaves its description",
      [] {
        setcolor(14);

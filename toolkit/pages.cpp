@@ -108,6 +108,7 @@ int QuizPage(const QuizSpec& quiz) {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
     moveto(left + 8, top + 19);
     OutBold("W R O N G", 4);
+    AnnounceMark(top);
     Chime();
     PauseMs(1033);
 

@@ -1,6 +1,7 @@
 // The quiz engine: shuffle, draw, ask, mark and celebrate.
 #include "toolkit/quiz.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,11 +17,37 @@ const char* QuizQuestion = "";
 const char* QuizSecondLine = "";
 const char* QuizAnswers[6] = {"", "", "", "", "", ""};
 int16_t QuizCorrect = 1;
+int QuizChosen = 0;
 
 namespace {
 
 // A missing text draws as an empty page string.
 const char* Text(const char* s) { return s == nullptr ? "" : s; }
+
+// An answer's markup as it reads: raised and lowered characters in line, a
+// raised "o" the degree sign, the drawn letters by name.
+std::string Plain(const char* markup) {
+  const std::string s = PageString(markup);
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      const char c = s[++i];
+      out += c == 'l' ? "lambda" : c == 'D' ? "delta" : std::string(1, c);
+    } else if (s[i] == '~' && i + 1 < s.size() && s[i + 1] == 'o') {
+      out += '\xF8';
+      ++i;
+    } else if (s[i] != '~' && s[i] != '|') {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// "D: 56 degrees" for the answer at `position`.
+std::string Named(int position) {
+  return std::string(1, static_cast<char>('A' + position - 1)) + ": " +
+         Plain(Text(QuizAnswers[position]));
+}
 
 }  // namespace
 
@@ -105,12 +132,36 @@ void AskQuiz(int& answer) {
   if (MouseOn && CmdKey != CmdEscape) MouseHide();
   // After Escape the answer is 0: no position.
   answer = (CmdKey == CmdEscape) ? 0 : CmdKey - 'A' + 1;
+  QuizChosen = answer;
   if (answer >= 1 && answer <= 5) FlashBox(Buttons[answer]);
 }
+
+std::string QuizMark() {
+  const bool right = QuizChosen == QuizCorrect;
+  std::string mark = right ? "Right." : "Wrong.";
+  if (QuizChosen >= 1 && QuizChosen <= 5) mark += " You chose " + Named(QuizChosen) + ".";
+  if (!right && QuizCorrect >= 1 && QuizCorrect <= 5) {
+    mark += " The right answer is " + Named(QuizCorrect) + ".";
+  }
+  return mark;
+}
+
+void AnnounceMark(int top) { Announce(top, QuizMark().c_str()); }
 
 void MarkAnswer() {
   setlinestyle(SOLID_LINE, 0, 2);
   for (int k = 1; k <= 5; ++k) ClearBox(Buttons[k]);
+  // The letters still name the answers for a screen reader, as the mark
+  // does: each is kept in the screen's text where it stood.
+  textsettingstype old;
+  gettextsettings(&old);
+  settextstyle(BodyFont, HORIZ_DIR, BodySize);
+  setcolor(ButtonTextColor);
+  for (int k = 1; k <= 5; ++k) {
+    const char letter[2] = {static_cast<char>('A' + k - 1), '\0'};
+    NoteSymbol(20, Buttons[k].Top + 2, textwidth(letter) + 1, textheight(letter), letter);
+  }
+  settextstyle(old.font, old.direction, old.charsize);
   setcolor(FrameColor);
   if (QuizCorrect < 1 || QuizCorrect > 5) return;  // a bad record frames nothing
   const int t = Buttons[QuizCorrect].Top;
@@ -138,6 +189,7 @@ void ShowRight() {
   OutBold(banner, 5);
   moveto(left + 51, top + 8);
   OutBold(banner, 5);
+  AnnounceMark(top);
 
   // In a vector, so that a stop during the sweeps leaks nothing.
   std::vector<uint8_t> image(imagesize(left, top, right, bottom));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The quiz record. The texts are the caller's (constant data); shuffling
 // exchanges the references only.
@@ -25,5 +26,14 @@ void DrawQuiz();
 void AskQuiz(int& answer);
 // Removes the letter boxes and frames the correct answer's line.
 void MarkAnswer();
-// Shows the "RIGHT !" banner below the answers and flashes it three times.
+// Shows the "RIGHT !" banner below the answers, tells the screen's text the
+// mark (AnnounceMark) and flashes the banner three times.
 void ShowRight();
+// The answer chosen last (1 to 5; 0 after Escape), as AskQuiz took it.
+extern int QuizChosen;
+// The mark of the chosen answer, as a screen reader says it: "Right. You
+// chose D: 56 degrees." or "Wrong. You chose B: 45 degrees. The right answer
+// is D: 56 degrees."; markup read plainly.
+std::string QuizMark();
+// Gives the mark to the screen's text (Announce) as the line at row `top`.
+void AnnounceMark(int top);

@@ -1,11 +1,16 @@
 // The quiz: shuffling keeps the right answer, the two page layouts, answering
-// by key or letter box, marking, and the banner with its sweeps.
+// by key or letter box, marking, the banner with its sweeps, and how a
+// screen reader hears the page and its mark.
 #include "toolkit/quiz.h"
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
+#include "platform/shared/announce.h"
+#include "toolkit/pages.h"
 
 namespace {
 
@@ -246,4 +251,82 @@ TEST_F(Toolkit, ShowRightIsSilentWithSoundOff) {
   const int top = Buttons[5].Bottom + 20;
   EXPECT_NE(getpixel(320, top + 3) + getpixel(321, top + 3), 0) << "the banner stands";
   SoundOn = true;
+}
+
+namespace {
+
+// The screen reader's hearing of a quiz page: the question once, then, as
+// soon as the mark is shown, "Right" or "Wrong" with the answers; no line
+// read twice.
+struct Hearing {
+  const char* name;
+  bool right;
+  std::vector<std::string> at_mark;  // the lines new when the mark is given
+  std::vector<std::string> after;    // then, once the page waits for a key
+};
+
+const char* const kOrder[5] = {"quartz", "glass", "water", "diamond", "air"};
+
+}  // namespace
+
+TEST_F(Toolkit, QuizPageIsHeardOnceThenItsMarkAtOnce) {
+  const QuizSpec spec = {"Which has n|1 = 1.00", "at room temperature?",
+                         {"quartz", "glass", "water", "diamond", "air"}, 5, "Air: n|1 = 1.00"};
+  const Hearing cases[] = {
+      {"right", true, {"Right. You chose ? air.", "RIGHT !"}, {"< Go Back Escape"}},
+      {"wrong", false,
+       {"Wrong. You chose ? quartz. The right answer is ? air.", "W R O N G"},
+       {"Air: n1 = 1.00", "< Go Back Escape"}},
+  };
+  for (const Hearing& c : cases) {
+    Start(HeadlessOptions{});
+    Announcer reader;
+    Announcement first, noted, later;
+    bool read = false;
+    // The question is read while the quiz waits for a letter; then the
+    // letter of the chosen answer, found where the shuffle put it.
+    HeadlessAt(Soon(3000), [&] {
+      read = AnnounceScreenText(&reader, &first);
+      for (int k = 1; k <= 5; ++k) {
+        if (QuizAnswers[k] == std::string(c.right ? "air" : "quartz")) {
+          QueueKey(static_cast<uint8_t>('0' + k));
+        }
+      }
+    });
+    HeadlessKeysAt(Soon(12000), "\x1b");
+    // In the body text style that a lesson's pages leave set.
+    settextstyle(BodyFont, HORIZ_DIR, BodySize);
+    QuizPage(spec);
+    ASSERT_TRUE(read) << c.name;
+    EXPECT_TRUE(first.whole_screen) << c.name;
+    // The heading stands apart from the first answer, each answer with its letter.
+    std::vector<std::string> quiz = {"Which has n1 = 1.00", "at room temperature?", "QUIZ"};
+    for (int k = 1; k <= 5; ++k) {
+      quiz.push_back(std::string(1, static_cast<char>('A' + k - 1)) + " " + QuizAnswers[k]);
+    }
+    EXPECT_EQ(first.lines, quiz) << c.name;
+    // Read at the note, as at a pause: the screen as it stood then.
+    ASSERT_TRUE(AnnounceNoted(&reader, &noted)) << c.name;
+    EXPECT_FALSE(noted.whole_screen) << c.name;
+    std::vector<std::string> want = c.at_mark;
+    const auto letter = [](const char* answer) {
+      for (int k = 1; k <= 5; ++k) {
+        if (QuizAnswers[k] == std::string(answer)) return std::string(1, static_cast<char>('A' + k - 1));
+      }
+      return std::string("?");
+    };
+    for (std::string& line : want) {
+      for (const char* answer : kOrder) {
+        const std::string slot = std::string("? ") + answer;
+        if (const size_t at = line.find(slot); at != std::string::npos) {
+          line.replace(at, 1, letter(answer) + ":");
+        }
+      }
+    }
+    EXPECT_EQ(noted.lines, want) << c.name;
+    EXPECT_FALSE(AnnounceNoted(&reader, &noted)) << c.name << ": a note is read once";
+    ASSERT_TRUE(AnnounceScreenText(&reader, &later)) << c.name;
+    EXPECT_FALSE(later.whole_screen) << c.name;
+    EXPECT_EQ(later.lines, c.after) << c.name;
+  }
 }

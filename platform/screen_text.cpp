@@ -687,7 +687,8 @@ std::vector<std::string> ScreenTextLines() {
     }
     if (!joined.empty()) {
       if (reading.back() != '.' && reading.back() != '!' && reading.back() != '?') reading += '.';
-      reading += " Labels: " + joined + ".";
+      reading += " Labels: " + joined;
+      if (joined.back() != '.') reading += '.';
     }
     lines.push_back({pictures[k]->y, std::move(reading)});
   }

@@ -136,7 +136,11 @@ void WalkTopics(Walk& w) {
 
   // The concave mirror.
   w.Keys({"3"}, menu);
-  w.Read({{"3"}, 3000, "Concave Mirror Experiment", "Object"});
+  // The picture first, its labels read with it.
+  w.Read({{"3"}, 3000, "Concave Mirror Experiment",
+          "Picture: A concave mirror, focal length 80 and radius 160, with an object arrow 180 in "
+          "front of it; two rays from its tip reflect and meet 144 in front of the mirror in a "
+          "real, inverted image 0.80 times its size. Labels: Object; Image; C; f."});
   w.Alter({{">"}, "Object distance = 180 Image distance = 144",
            "Object distance =  170 Image distance =  151"});
   w.Keys({"Q"}, menu);
@@ -158,7 +162,10 @@ void WalkTopics(Walk& w) {
   w.Read({{"Space"}, 3000, "Two  Slit  Interference", "Bright spots:    m  \xCE\xBB  = d sin \xCE\xB8"});
   w.Read({{"Space"}, 3000, "Two  Slit  Interference", "EXAMPLE:  Given that the slit spacing is d = 0.03 mm and"});
   w.Read({{"Space"}, 3000, "Interference  Experiment", "A light wave comes from the left toward"});
-  w.Read({{"Space"}, 6000, "Interference  Experiment", "SCREEN"});
+  w.Read({{"Space"}, 6000, "Interference  Experiment",
+          "Picture: Waves of wavelength 12 come in phase from the left to two slits 30 apart; on "
+          "the screen at the right they make 3 bright bands 163 apart, with dark bands between. "
+          "Labels: SCREEN."});
   w.Alter({{"B"}, "Slit Spacing  d =  30", "Slit Spacing  d =  33"});
   w.Alter({{">"}, "Wavelength =  12", "Wavelength =  14"});
   w.Keys({"Q", "5", "5"}, menu);

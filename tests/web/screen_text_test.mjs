@@ -1,9 +1,10 @@
 // The screen's text in headless Chromium, beside the replay runner's `text`.
 // Once the Snell's law page is shown, the live region holds its lines (its
 // first body line among them) and the canvas is labelled with its title; in
-// the experiment, a changed readout rewrites one line of the region (so a
-// screen reader reads that line, not the whole screen again); Ctrl+C puts
-// the screen's text on the clipboard and reaches nothing in the program.
+// the experiment, a changed readout rewrites its line of the region and the
+// picture's, described anew (so a screen reader reads those, not the whole
+// screen again); Ctrl+C puts the screen's text on the clipboard and reaches
+// nothing in the program.
 //
 // usage: node tests/web/screen_text_test.mjs REPLAY_EXE WEB_DIR
 import { spawnSync } from 'node:child_process';
@@ -149,8 +150,12 @@ async function main() {
     await sleep(500);
     after = await readPage(page);
     const rewritten = [...new Set(await page.evaluate(() => window.rewritten))];
-    check(JSON.stringify(rewritten) === JSON.stringify([kReadout]),
-      'a changed readout is announced as its one line', JSON.stringify(rewritten));
+    // The readout's line and the picture's, described again with the new angle.
+    const before = linesOf(want.experiment);
+    const changed = linesOf(want['index-up']).filter((line) => !before.includes(line));
+    check(changed.includes(kReadout) && changed.length === 2 &&
+      JSON.stringify(rewritten) === JSON.stringify(changed),
+      'a changed readout is announced as its line, with the picture it changes', JSON.stringify(rewritten));
     check(JSON.stringify(after.lines) === JSON.stringify(linesOf(want['index-up'])),
       'and the region reads the whole experiment as the replay runner does', JSON.stringify(after.lines));
 

@@ -105,7 +105,11 @@ const PageLine kDoubletText[] = {
 void DoubletPage() {
   PageTitle("Achromatic  Doublet  Lens");
   PageText(kDoubletText);
-  DrawDoubletLens(ScreenW / 2, Round(ScreenH * 0.6), 200, 150, 300);
+  const int cy = Round(ScreenH * 0.6);
+  DrawDoubletLens(ScreenW / 2, cy, 200, 150, 300);
+  DescribePicture(ScreenW / 2 - 10, cy - 80, ScreenW / 2 + 70, cy + 80,
+                  "A doublet lens seen from the side: a convex lens of crown glass, in magenta, "
+                  "cemented to a concave lens of flint glass, in green, behind it.");
 }
 
 const Page kPages[] = {{ColourFocusPage}, {CorrectionPage}, {DoubletPage}};

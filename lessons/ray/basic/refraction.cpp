@@ -1,6 +1,7 @@
 // Refraction: Snell's law with a fixed drawing, the Snell's law experiment,
 // total internal reflection with a sweep of rays, the critical angle of
 // water worked out, and one quiz question on quartz.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -94,6 +95,10 @@ void SnellIntro() {
   OutMarkup("\xE9|1");
   moveto(x0 + 10, y0 + 55);
   OutMarkup("\xE9|2");
+  // Down to the navigation bar, which is no label of the picture.
+  DescribePicture(0, y0 - 40, MaxX, MaxY - 3 * CellH - 4,
+                  "A ray in a first material, n1 = 1.00, meets the surface 45\xF8 from the normal "
+                  "and bends toward the normal, to 28\xF8 in a second material, n2 = 1.50.");
 }
 
 // ----------------------------------------------------------- SnellExperiment
@@ -197,6 +202,21 @@ void SnellReadout(const RefractionState& st, const SnellRays& r) {
   OutMarkup(one.c_str());
   moveto(b1.Left, b1.Top - 25);
   OutMarkup(two.c_str());
+
+  // The rays and the surface, left of the buttons.
+  const std::string n1 = FixedField(st.IndexIn, 0, 2), n2 = FixedField(st.IndexOut, 0, 2);
+  const std::string from = "A ray from the upper material, n1 = " + n1 + ", into the lower, n2 = " + n2;
+  std::string picture;
+  if (st.AngleIn == 0) {
+    picture = from + ", goes straight down the normal without bending.";
+  } else if (r.t2deg == st.AngleIn) {
+    picture = from + ", meets the surface " + std::to_string(st.AngleIn) +
+              "\xF8 from the normal and goes on unbent.";
+  } else {
+    picture = from + ", meets the surface " + std::to_string(st.AngleIn) +
+              "\xF8 from the normal and bends toward it, to " + std::to_string(r.t2deg) + "\xF8.";
+  }
+  DescribePicture(0, r.y0 - r.x0 / 2, b1.Left - 1, MaxY, picture.c_str());
 }
 
 // Every command that ends the experiment moves on, Escape included.
@@ -430,6 +450,10 @@ void CriticalSweep() {
   CriticalLabels(g);
   setlinestyle(SOLID_LINE, 0, 2);
   SweepRays(g, -90);
+  DescribePicture(0, std::max(g.yB - 45, static_cast<int>(TextY)), MaxX, g.bottom,
+                  "Air above water, n = 1.333: rays from every direction in the air bend into the "
+                  "water within 48.6\xF8 of the normal; the ray grazing the surface goes down at "
+                  "48.6\xF8, the critical angle.");
 }
 
 // The example works with the sweep's index of water, 1.333: with 1.33 the
@@ -459,6 +483,10 @@ void CriticalExample() {
   moveto(g.x0, g.y0);
   linerel(g.R, g.R);
   CriticalLabels(g);
+  DescribePicture(0, std::max(g.yB - 45, static_cast<int>(TextY)), MaxX, g.bottom,
+                  "A sketch: a ray grazing the surface of the water from the air bends down into "
+                  "the water at the critical angle; a ray from the water beyond that angle stays "
+                  "in the water.");
 
   setcolor(15);
 }

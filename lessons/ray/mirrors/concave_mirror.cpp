@@ -233,6 +233,24 @@ void DrawMirrorFixed() {
   arc(m.MirrorX - 300, m.MirrorAxisY, 335, 0, 300);
 }
 
+// The mirror, the rays and the arrows, above the status panel, for the screen's text.
+void DescribeMirror(int bar_top) {
+  const MirrorState& m = Mirror;
+  const std::string size = FixedField(std::abs(m.Magnification), 0, 2);
+  std::string text = "A concave mirror, focal length " + std::to_string(m.MirrorFocal) +
+                     " and radius " + std::to_string(m.MirrorRadius) + ", with an object arrow " +
+                     std::to_string(m.ObjectDistance) + " in front of it; ";
+  if (m.ImageDistance >= 0) {
+    text += "two rays from its tip reflect and meet " + std::to_string(Round(m.ImageDistance)) +
+            " in front of the mirror in a real, inverted image " + size + " times its size.";
+  } else {
+    text += "two rays from its tip reflect apart; traced back they meet " +
+            std::to_string(Round(-m.ImageDistance)) +
+            " behind the mirror in a virtual, erect image " + size + " times its size.";
+  }
+  DescribePicture(0, m.MirrorAxisY - 130, MaxX, bar_top - 72, text.c_str());
+}
+
 // The bottom bar with its three buttons in Buttons[1..3].
 void DrawMirrorBar() { ButtonBar3("< Move Left", "> Move Right", "Q  Quit"); }
 
@@ -285,6 +303,7 @@ void MoveObject(uint8_t direction, int bar_top) {
   m.ObjectDistance = static_cast<int16_t>(u);
   DrawMoving(4, 5);
   UpdateMirrorStatus(bar_top);
+  DescribeMirror(bar_top);
 }
 
 }  // namespace
@@ -323,6 +342,7 @@ void ConcaveMirrorTopic() {
   DrawObjectArrow();
   DrawImageArrow();
   DrawMirrorStatus(bar_top);
+  DescribeMirror(bar_top);
 
   KeypadDigits = false;
   FlushInput();

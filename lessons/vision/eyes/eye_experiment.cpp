@@ -233,6 +233,20 @@ void UpdateEyeView(EyeState& state, EyeLayout& layout) {
   setfillpattern(FillPatterns[7], 2);
   bar(layout.RangeBar.Left, layout.RangeBar.Top, layout.RangeBar.Right, layout.RangeBar.Bottom);
 
+  // The strip and the eye beside it, above the far and near points' values.
+  const std::string far = state.FarPoint >= InfiniteDistance ? "infinity"
+                          : state.FarPoint > 200 ? FixedField(state.FarPoint / 100, 0, 2) + " m"
+                                                 : FixedField(state.FarPoint, 0, 1) + " cm";
+  const std::string near =
+      state.NearPoint > InfiniteDistance - 1 ? "infinity" : FixedField(state.NearPoint, 0, 1) + " cm";
+  const std::string strip = "The eye at the right and a strip of distances in front of it, far at the left: ";
+  const bool blind = state.FarPoint >= InfiniteDistance && state.NearPoint > InfiniteDistance - 1;
+  DescribePicture(0, yc - layout.EyeHalfHeight - 20, ScreenW - 1, yc + 12,
+                  (strip + (blind ? std::string("the eye sees nothing sharply, not even far away.")
+                                  : "a green bar marks where the eye sees sharply, from " + far +
+                                        " to " + near + "."))
+                      .c_str());
+
   if (none) return;
   setcolor(3);
   int r = std::abs(Round(700 / state.GlassesPower));
@@ -242,6 +256,12 @@ void UpdateEyeView(EyeState& state, EyeLayout& layout) {
   } else {
     DrawConvexLens(kLensX, kLensY, r, r);
   }
+  const std::string power = (state.GlassesPower > 0 ? "+" : "") + FixedField(state.GlassesPower, 0, 2);
+  DescribePicture(kLensX - 70, kLensY - 62, kLensX + 70, kLensY + 62,
+                  ((state.GlassesPower < 0 ? "The suggested glasses: a concave, diverging lens of "
+                                           : "The suggested glasses: a convex, converging lens of ") +
+                   power + " diopters.")
+                      .c_str());
 }
 
 void DrawConcaveLens(int cx, int cy, int r1, int r2) {

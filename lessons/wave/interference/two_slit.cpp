@@ -258,6 +258,25 @@ void DrawSettingLabels(const char* wavelength, const char* spacing) {
   SpacingValueY = gety();
 }
 
+// The waves, the slits and the fringes on the screen panel, from `top` down
+// to the barrier's end, for the screen's text.
+void DescribeSlits(int top) {
+  const double spacing = static_cast<double>(Wavelength) * ScreenDistance / SlitSpacing;
+  // Bright bands lie at whole multiples of the spacing from the axis.
+  int bands = 1;
+  for (int m = 1; m * spacing <= AxisY; ++m) bands += 1 + (m * spacing <= MaxY - AxisY ? 1 : 0);
+  std::string text = "Waves of wavelength " + std::to_string(Wavelength) +
+                     " come in phase from the left to two slits " + std::to_string(SlitSpacing) +
+                     " apart; on the screen at the right ";
+  if (bands == 1) {
+    text += "they make one wide bright band in the middle.";
+  } else {
+    text += "they make " + std::to_string(bands) + " bright bands " +
+            std::to_string(Round(spacing)) + " apart, with dark bands between.";
+  }
+  DescribePicture(0, top, PanelX + PanelWidth + 10, BarrierBottom(), text.c_str());
+}
+
 // ---- pages ----
 
 const PageLine kIntroText[] = {
@@ -343,6 +362,7 @@ void ExperimentIntroPage() {
   TextLine("wavelength and the slit spacing to");
   TextLine("change the pattern on the screen.");
   DrawScreenLabel();
+  DescribeSlits(kIntroTextY + 4 * LineStep);
 }
 
 // One step of a value: `next` is the stepped value, clamped to [lo, hi].
@@ -374,6 +394,7 @@ void ExperimentPage() {
   ShowSlitSettings();
   DrawPanelFrame();
   DrawFringes();
+  DescribeSlits(30);
 
   KeypadDigits = false;
   FlushInput();
@@ -433,6 +454,7 @@ void ExperimentPage() {
       DrawFringes();
       DrawIncomingWaves();
     }
+    if (wave_changed || slits_changed) DescribeSlits(30);
   }
   KeypadDigits = true;
   CmdKey = ' ';

@@ -119,6 +119,14 @@ void RedrawExperiment(const Experiment& e, const ExperimentState& s);
 // whole range, copy mode and the body text style; CmdKey " ".
 void RunExperiment(const Experiment& e);
 
+// A page of a topic's pages (PageEnd::kOwn) that runs the experiment; leaving
+// it moves on to the next page: {ExperimentPage<kExperiment>, PageEnd::kOwn}.
+template <const Experiment& E>
+void ExperimentPage() {
+  RunExperiment(E);
+  CmdKey = CmdAhead;
+}
+
 // The values the last experiment run showed last: what a road reached.
 const ExperimentState& LastExperimentState();
 

@@ -638,11 +638,6 @@ const Experiment kShop = {
     .column_width = 224,
 };
 
-void ShopPage() {
-  RunExperiment(kShop);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -660,7 +655,7 @@ const Page kPages[] = {
     {MakerPage},
     {WaterPage},
     {TwoLensPage},
-    {ShopPage, PageEnd::kOwn},
+    {ExperimentPage<kShop>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

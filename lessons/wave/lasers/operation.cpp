@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lessons/wave/lasers/animated_experiment.h"
+#include "toolkit/experiment.h"
 #include "lessons/wave/lasers/laser_draw.h"
 #include "lessons/wave/lasers/operation_animation.h"
 #include "lessons/wave/lasers/operation_model.h"
@@ -525,7 +525,7 @@ const Animation kAnimation = {
 
 // Quit moves on to the quiz.
 void ExperimentPage() {
-  RunAnimatedExperiment(kExperiment, kAnimation);
+  RunExperiment(kExperiment, kAnimation);
   CmdKey = CmdAhead;
 }
 

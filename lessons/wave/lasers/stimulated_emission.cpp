@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "lessons/wave/lasers/animated_experiment.h"
+#include "toolkit/experiment.h"
 #include "lessons/wave/lasers/laser_draw.h"
 #include "lessons/wave/lasers/stimulated_emission_model.h"
 #include "lessons/wave/lasers/stimulated_emission_screen.h"
@@ -443,7 +443,7 @@ const Animation kAnimation = {
 
 // Quit moves on to the quiz.
 void ExperimentPage() {
-  RunAnimatedExperiment(kExperiment, kAnimation);
+  RunExperiment(kExperiment, kAnimation);
   CmdKey = CmdAhead;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "toolkit/buttons.h"
 #include "toolkit/format.h"
@@ -195,11 +196,30 @@ void RedrawExperiment(const Experiment& e, const ExperimentState& s) {
   if (MouseOn) MouseShow();
 }
 
-void RunExperiment(const Experiment& e) {
+namespace {
+
+// What the idle hook of an animated run works on: NextCommand calls it
+// without arguments.
+const Animation* g_animation = nullptr;
+const ExperimentState* g_state = nullptr;
+long g_ticks = 0;
+
+// After a poll that found nothing: one tick while the scene moves; else
+// nothing, so that the poll waits in the front end's idle wait.
+void AnimationIdle() {
+  if (g_animation == nullptr || g_state == nullptr) return;
+  if (!g_animation->running(g_state->values)) return;
+  PauseMs(kTickMs);
+  g_animation->tick(g_state->values);
+  ++g_ticks;
+}
+
+void Run(const Experiment& e, const Animation* a) {
   ExperimentState s = StartState(e);
   const int n = ControlCount(e);
   // Drags may reach anywhere on the screen.
   if (MouseOn) MouseLimitY(0, MaxY);
+  if (a && a->start) a->start(s.values);
   DrawExperiment(e, s);
 
   const char* keys[kMaxCommands];
@@ -238,6 +258,12 @@ void RunExperiment(const Experiment& e) {
   set.box_command = b.commands;
   set.drag_zones = zones;
   set.zones = zone_count;
+  if (a) {
+    set.idle = AnimationIdle;
+    g_animation = a;
+    g_state = &s;
+    g_ticks = 0;
+  }
 
   // Cursor keys arrive as their scan-code letters, to be controls.
   KeypadDigits = false;
@@ -245,28 +271,32 @@ void RunExperiment(const Experiment& e) {
   for (;;) {
     const int command = NextCommand(set);
     if (command == 2 * n) break;
+    const ExperimentState before = s;
+    bool changed = false;
     if (command > 2 * n) {
       const int j = command - 2 * n - 1;
-      if (ChooseControl(e, s, choice_control[j], choice_index[j])) RedrawExperiment(e, s);
-      continue;
-    }
-    if (command <= kDragCommand) {
+      changed = ChooseControl(e, s, choice_control[j], choice_index[j]);
+    } else if (command <= kDragCommand) {
       const int c = zone_control[kDragCommand - command];
       const Control& control = e.controls[c];
       const int to = control.vertical ? MouseRow * CellH : MouseCol * CellW;
-      if (DragTo(e, s, c, to)) RedrawExperiment(e, s);
-      continue;
+      changed = DragTo(e, s, c, to);
+    } else if (command >= 0) {
+      bool stopped = false;
+      changed = StepControl(e, s, command, &stopped);
+      if (stopped) {
+        // At an end: its tone once, and a held button or key stops there.
+        const Control& control = e.controls[command / 2];
+        if (control.limit_tone) control.limit_tone();
+        FlushInput();
+      }
     }
-    bool stopped = false;
-    const bool changed = StepControl(e, s, command, &stopped);
-    if (stopped) {
-      // At an end: its tone once, and a held button or key stops there.
-      const Control& control = e.controls[command / 2];
-      if (control.limit_tone) control.limit_tone();
-      FlushInput();
-    }
-    if (changed) RedrawExperiment(e, s);
+    if (!changed) continue;
+    if (a && a->changed) a->changed(before.values, s.values);
+    RedrawExperiment(e, s);
   }
+  g_animation = nullptr;
+  g_state = nullptr;
 
   KeypadDigits = true;
   setwritemode(COPY_PUT);
@@ -275,6 +305,14 @@ void RunExperiment(const Experiment& e) {
   if (MouseOn) MouseLimitY(0, MaxY);
   CmdKey = ' ';
 }
+
+}  // namespace
+
+void RunExperiment(const Experiment& e) { Run(e, nullptr); }
+
+void RunExperiment(const Experiment& e, const Animation& a) { Run(e, &a); }
+
+long AnimationTicks() { return g_ticks; }
 
 bool RegisterExperiment(const Experiment& e) {
   Registry().push_back(&e);

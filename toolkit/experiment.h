@@ -119,6 +119,42 @@ void RedrawExperiment(const Experiment& e, const ExperimentState& s);
 // whole range, copy mode and the body text style; CmdKey " ".
 void RunExperiment(const Experiment& e);
 
+// A scene that also moves by itself. While it moves, each poll for input
+// that finds nothing waits one tick (kTickMs, in PauseMs) and moves the scene
+// on by one step, drawing only what changed; a key or a click is thus
+// answered at the poll after it arrives. While it stands still (paused, or
+// nothing to move) the screen only polls, in the front end's idle wait, and
+// costs next to nothing. A change of a value redraws the scene whole from
+// the values and the moving state, so that the screen is always what a fresh
+// drawing of that state shows.
+struct Animation {
+  // Sets the moving state afresh for the start values, before the screen is drawn.
+  void (*start)(const double* values) = nullptr;
+  // Whether the scene moves with these values.
+  bool (*running)(const double* values) = nullptr;
+  // One step: moves the state on and draws what changed (the rest of the
+  // screen stays as it is).
+  void (*tick)(const double* values) = nullptr;
+  // After a change of the values by the student and before the scene is
+  // redrawn: may set the moving state anew or sound a tone. Null: none.
+  void (*changed)(const double* before, const double* after) = nullptr;
+};
+// How long a tick waits, in ms.
+inline constexpr int kTickMs = 20;
+
+// Runs the experiment as above with the animation's ticks between polls.
+void RunExperiment(const Experiment& e, const Animation& a);
+// The number of ticks the last animated run made, for tests.
+long AnimationTicks();
+
+// A page of a topic's pages (PageEnd::kOwn) that runs the experiment; leaving
+// it moves on to the next page: {ExperimentPage<kExperiment>, PageEnd::kOwn}.
+template <const Experiment& E>
+void ExperimentPage() {
+  RunExperiment(E);
+  CmdKey = CmdAhead;
+}
+
 // The values the last experiment run showed last: what a road reached.
 const ExperimentState& LastExperimentState();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/graphics.h"
 #include "toolkit/globals.h"
@@ -170,6 +171,25 @@ void OutSmall(const char* s) {
   settextstyle(DEFAULT_FONT, old.direction, 1);
   outtext(PageString(s).c_str());
   settextstyle(old.font, old.direction, old.charsize);
+}
+
+void SmallAt(int x, int y, const char* s) {
+  moveto(x, y);
+  OutSmall(s);
+}
+
+void SmallAt(int x, int y, const char* s, int colour) {
+  setcolor(colour);
+  SmallAt(x, y, s);
+}
+
+int SmallWidth(const char* s) { return 8 * static_cast<int>(std::strlen(s)); }
+
+void SmallCentred(int x, int y, const char* s) { SmallAt(x - SmallWidth(s) / 2, y, s); }
+
+void SmallCentred(int x, int y, const char* s, int colour) {
+  setcolor(colour);
+  SmallCentred(x, y, s);
 }
 
 namespace {

@@ -45,6 +45,18 @@ int BoldWidth(const char* s);
 void OutBoldSpaced(const char* s);
 // Plain text in the 8 x 8 bitmap font.
 void OutSmall(const char* s);
+// Plain 8 x 8 text with its top-left corner at (x, y), in the current colour,
+// or in `colour`, which it leaves set.
+void SmallAt(int x, int y, const char* s);
+void SmallAt(int x, int y, const char* s, int colour);
+inline void SmallAt(int x, int y, const std::string& s) { SmallAt(x, y, s.c_str()); }
+// Width of a text in the 8 x 8 font: 8 pixels a character.
+int SmallWidth(const char* s);
+inline int SmallWidth(const std::string& s) { return SmallWidth(s.c_str()); }
+// Plain 8 x 8 text centred on x, its top at y.
+void SmallCentred(int x, int y, const char* s);
+void SmallCentred(int x, int y, const char* s, int colour);
+inline void SmallCentred(int x, int y, const std::string& s) { SmallCentred(x, y, s.c_str()); }
 // Bold body text; "~" raises and "|" lowers the next character by 6 pixels,
 // the two characters "\l" draw the letter lambda (DrawLambda), "\D" the
 // capital delta (DrawDelta) and "\|" a plain upright bar, as in |x|.

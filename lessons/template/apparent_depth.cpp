@@ -194,12 +194,10 @@ const Experiment kExperiment = {
     .column_width = 180,
 };
 
-void ExperimentPage() { RunExperiment(kExperiment); }
-
 const Page kPages[] = {
     {IntroPage},
     {ExamplePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
 };
 
 void ApparentDepthTopic() { RunPages(kPages); }

@@ -46,15 +46,6 @@ constexpr int kMarkInk = 8;       // the place of the least blur, dotted
 
 void Segment(Vec2 a, Vec2 b) { line(Round(a.x), Round(a.y), Round(b.x), Round(b.y)); }
 
-// Small text whose top-left is at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
-// Small text centred on x.
-void SmallCentred(int x, int y, const char* s) { SmallAt(x - 4 * static_cast<int>(std::string(s).size()), y, s); }
-
 // The share of a round blur within z of its middle (HalfDiscShare), sampled
 // once: a chart is drawn pixel by pixel.
 double Share(double z) {
@@ -502,12 +493,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kCylinderQuiz = {
@@ -524,7 +509,7 @@ void QuizQuestionPage() { QuizPage(kCylinderQuiz); }
 const Page kPages[] = {
     {LinesPage},
     {EyePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -37,15 +37,6 @@ constexpr int kStopInk = 8;    // where a stop covers the lens
 
 void Segment(Vec2 a, Vec2 b) { line(Round(a.x), Round(a.y), Round(b.x), Round(b.y)); }
 
-// Small text whose top-left is at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
-// Small text centred on x.
-void SmallCentred(int x, int y, const char* s) { SmallAt(x - 4 * static_cast<int>(std::string(s).size()), y, s); }
-
 void Dot(Vec2 p, int radius, int colour) {
   setcolor(colour);
   setfillstyle(SOLID_FILL, colour);
@@ -400,12 +391,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kOffAxisQuiz = {
@@ -422,7 +407,7 @@ void QuizQuestionPage() { QuizPage(kOffAxisQuiz); }
 const Page kPages[] = {
     {RingsPage},
     {GrowthPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

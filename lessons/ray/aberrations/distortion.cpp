@@ -44,15 +44,6 @@ constexpr int kEdgeInk = 5;      // the middle of a long side
 
 void Segment(Vec2 a, Vec2 b) { line(Round(a.x), Round(a.y), Round(b.x), Round(b.y)); }
 
-// Small text whose top-left is at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
-// Small text centred on x.
-void SmallCentred(int x, int y, const char* s) { SmallAt(x - 4 * static_cast<int>(std::string(s).size()), y, s); }
-
 // A filled dot.
 void Dot(Vec2 p, int radius, int colour) {
   setcolor(colour);
@@ -485,12 +476,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kPincushionQuiz = {
@@ -508,7 +493,7 @@ const Page kPages[] = {
     {WhatPage},
     {RulePage},
     {StopPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "toolkit/experiment.h"
 #include "toolkit/format.h"
+#include "toolkit/geometry.h"
 #include "toolkit/globals.h"
 #include "toolkit/pages.h"
 #include "toolkit/text.h"
@@ -39,9 +40,7 @@ constexpr int kNormalInk = 9;     // the radius from C: the mirror's normal
 
 // ---- drawing helpers ----
 
-struct Point {
-  double x, y;
-};
+using Point = Vec2;
 
 void Segment(Point a, Point b) { line(Round(a.x), Round(a.y), Round(b.x), Round(b.y)); }
 
@@ -62,42 +61,6 @@ void Ray(Point a, Point b, double at = 0.5) {
   setlinestyle(SOLID_LINE, 0, 1);
   Segment(a, b);
   if (at > 0) DirectionMark(a, b, at);
-}
-
-// Cuts the segment a-b to the box (edges included); false when no part of it lies inside.
-bool ClipToBox(Point& a, Point& b, const HitBox& box) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - box.Left, box.Right - a.x, a.y - box.Top, box.Bottom - a.y};
-  double t0 = 0, t1 = 1;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      if (t > t0) t0 = t;
-    } else {
-      if (t < t0) return false;
-      if (t < t1) t1 = t;
-    }
-  }
-  const Point start = {a.x + t0 * dx, a.y + t0 * dy};
-  b = {a.x + t1 * dx, a.y + t1 * dy};
-  a = start;
-  return true;
-}
-
-void BoxedSegment(Point a, Point b, const HitBox& box) {
-  if (ClipToBox(a, b, box)) Segment(a, b);
-}
-
-// Small text whose top-left is at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
 }
 
 // A tick across the axis at x.
@@ -594,7 +557,7 @@ void DrawCloseUp(const double* v) {
     setlinestyle(SOLID_LINE, 0, 1);
     const Point hit = CloseUpAt(At(kBench, Sag(shape, h, kRadius), h));
     const Point cross = CloseUpAt(At(kBench, Crossing(shape, h, kRadius), 0));
-    BoxedSegment(hit, cross, inner);
+    LineInBox(hit, cross, inner);
     CrossingDot(cross, colour);
   }
   // The LSA: a thick line on the axis from F to where the ray at h crosses,
@@ -697,12 +660,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kShapeQuiz = {
@@ -719,7 +676,7 @@ const Page kPages[] = {
     {IdeaPage},
     {CuresPage},
     {HubblePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

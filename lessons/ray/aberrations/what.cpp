@@ -39,15 +39,6 @@ void Segment(double x1, double y1, double x2, double y2) {
   line(Round(x1), Round(y1), Round(x2), Round(y2));
 }
 
-// Small text whose top-left is at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
-// Small text centred on x.
-void SmallCentred(int x, int y, const char* s) { SmallAt(x - 4 * static_cast<int>(std::string(s).size()), y, s); }
-
 // A thin lens seen edge on: a narrow ellipse `half` pixels above and below the axis.
 void Lens(int x, int y, int half) {
   setcolor(kGlassInk);

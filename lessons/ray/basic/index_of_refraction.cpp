@@ -22,11 +22,6 @@ constexpr double kWater = 1.333;
 
 int Px(double v) { return static_cast<int>(std::lround(v)); }
 
-void SmallAt(int x, int y, const std::string& s) {
-  moveto(x, y);
-  OutSmall(s.c_str());
-}
-
 void MarkupAt(int x, int y, const std::string& s) {
   moveto(x, y);
   OutMarkup(s.c_str());

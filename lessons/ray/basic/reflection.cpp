@@ -586,11 +586,6 @@ const Experiment kExperiment = {
     .column_width = 208,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kTurnQuiz = {
@@ -608,7 +603,7 @@ const Page kPages[] = {
     {ImagePage},
     {TurnPage},
     {CountPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {TurnQuiz, PageEnd::kOwn},
 };
 

@@ -30,12 +30,6 @@ constexpr int kWheelColour = 8;   // the wheel and its teeth
 constexpr int kLabelColour = 1;   // labels on the pictures
 constexpr int kMirrorColour = 3;  // mirrors
 
-// Small text, left edge at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
 // Markup text, left edge at (x, y).
 void MarkupAt(int x, int y, const char* s) {
   moveto(x, y);
@@ -412,11 +406,6 @@ const Experiment kExperiment = {
     .column_width = 208,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kMoonQuiz = {
@@ -434,7 +423,7 @@ const Page kPages[] = {
     {FizeauPage},
     {MichelsonPage},
     {TimePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {MoonQuiz, PageEnd::kOwn},
 };
 

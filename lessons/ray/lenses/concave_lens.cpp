@@ -65,8 +65,8 @@ void LensPage() {
   lens_bench::DrawLens(v, false);
   lens_bench::DrawMarks(v, g);
   setcolor(15);
-  lens_bench::SmallAt(40, v.axis_y - 64, "light parallel to the axis");
-  lens_bench::SmallAt(20, v.axis_y + 64, "dashed: traced back, they meet at F");
+  SmallAt(40, v.axis_y - 64, "light parallel to the axis");
+  SmallAt(20, v.axis_y + 64, "dashed: traced back, they meet at F");
   DescribePicture(0, 256, 639, 448,
                   "Four rays parallel to the axis go through a concave lens and spread out; traced back, "
                   "dashed, they all meet at its focal point F, 25 cm in front of it.");
@@ -200,11 +200,6 @@ const Experiment kExperiment = {
     .readout_step = kReadoutStep,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -221,7 +216,7 @@ void QuizQuestionPage() { QuizPage(kQuiz); }
 const Page kPages[] = {
     {LensPage},
     {ExamplePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -65,9 +65,9 @@ void LensPage() {
   lens_bench::DrawLens(v, true);
   lens_bench::DrawMarks(v, f, true);
   setcolor(15);
-  lens_bench::SmallAt(40, v.axis_y - 64, "light parallel to the axis");
-  lens_bench::SmallAt(v.lens_x + Px(f) - 60, v.axis_y + 84, "all of it crosses at F'");
-  lens_bench::SmallAt(v.lens_x + Px(f) / 2 - 4, v.axis_y + 70, "f");
+  SmallAt(40, v.axis_y - 64, "light parallel to the axis");
+  SmallAt(v.lens_x + Px(f) - 60, v.axis_y + 84, "all of it crosses at F'");
+  SmallAt(v.lens_x + Px(f) / 2 - 4, v.axis_y + 70, "f");
   setlinestyle(SOLID_LINE, 0, 1);
   line(v.lens_x, v.axis_y + 74, v.lens_x + Px(f) / 2 - 8, v.axis_y + 74);
   line(v.lens_x + Px(f) / 2 + 8, v.axis_y + 74, v.lens_x + Px(f), v.axis_y + 74);
@@ -229,10 +229,6 @@ const Experiment kExperiment = {
     .readout_step = kReadoutStep,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -249,7 +245,7 @@ void QuizQuestionPage() { QuizPage(kQuiz); }
 const Page kPages[] = {
     {LensPage},
     {ExamplePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lessons/ray/lenses/kinds_model.h"
+#include "lessons/ray/lenses/lens_sketch.h"
 #include "menus/tree.h"
 #include "platform/graphics.h"
 #include "toolkit/pages.h"
@@ -46,45 +47,13 @@ void MarkupLabel(int x, int y, const char* s) {
   OutMarkup(s);
 }
 
-// A lens whose faces have radii r1 and r2 in pixels (signed: positive with
-// the centre of curvature to the right; kFlat for a flat face), `half`
-// pixels high each way from the axis at y. Its first vertex stands at
-// `vertex`; outlined and filled with glass.
 void DrawLensAt(double vertex, int y, double r1, double r2, int half, int fill = kGlassFill) {
-  const lens_kinds::Outline o = lens_kinds::LensOutline(r1, r2, half, 4);
-  setcolor(kGlassEdge);
-  setlinestyle(SOLID_LINE, 0, 1);
-  // Down the first face, then up the second, joined at the rims.
-  int last_x = Px(vertex + lens_kinds::Sag(r1, -half)), last_y = y - half;
-  for (int h = -half + 2; h <= half; h += 2) {
-    const int x = Px(vertex + lens_kinds::Sag(r1, h));
-    line(last_x, last_y, x, y + h);
-    last_x = x;
-    last_y = y + h;
-  }
-  for (int h = half; h >= -half; h -= 2) {
-    const int x = Px(vertex + o.thickness + lens_kinds::Sag(r2, h));
-    line(last_x, last_y, x, y + h);
-    last_x = x;
-    last_y = y + h;
-  }
-  line(last_x, last_y, Px(vertex + lens_kinds::Sag(r1, -half)), y - half);
-  setfillstyle(SOLID_FILL, fill);
-  floodfill(Px(vertex + o.thickness / 2), y, kGlassEdge);
+  lens_sketch::DrawLensAt(vertex, y, r1, r2, half, kGlassEdge, fill);
 }
 
 // The same lens centred on x.
 void DrawLens(int x, int y, double r1, double r2, int half, int fill = kGlassFill) {
-  DrawLensAt(lens_kinds::FirstVertexFor(lens_kinds::LensOutline(r1, r2, half, 4), x), y, r1, r2, half, fill);
-}
-
-// An open arrowhead at (x, y) pointing along (dx, dy).
-void ArrowHead(double x, double y, double dx, double dy) {
-  const double length = std::hypot(dx, dy);
-  const double ux = dx / length, uy = dy / length;
-  setlinestyle(SOLID_LINE, 0, 1);
-  line(Px(x), Px(y), Px(x - 7 * ux - 4 * uy), Px(y - 7 * uy + 4 * ux));
-  line(Px(x), Px(y), Px(x - 7 * ux + 4 * uy), Px(y - 7 * uy - 4 * ux));
+  DrawLensAt(lens_sketch::VertexFor(x, r1, r2, half), y, r1, r2, half, fill);
 }
 
 // The axis from x0 to x1 at y, thin and grey.
@@ -183,7 +152,7 @@ void ParallelRays(int x0, int lens_x, int x1, int y, double focal, const int* he
     setcolor(kRayColour);
     setlinestyle(SOLID_LINE, 0, 1);
     line(x0, y + h, lens_x, y + h);
-    ArrowHead((x0 + lens_x) / 2.0 + 4, y + h, 1, 0);
+    lens_sketch::OpenArrowHead((x0 + lens_x) / 2.0 + 4, y + h, 1, 0);
     // Along the line through (lens_x, y + h) and the focus, out to x1.
     const double slope = -h / (fx - lens_x);
     line(lens_x, y + h, x1, Px(y + h + slope * (x1 - lens_x)));
@@ -261,7 +230,7 @@ void PowerArrow(double p0, double p1, int y, const char* name) {
   line(DiopterX(p0), y, DiopterX(p1), y);
   setlinestyle(SOLID_LINE, 0, 1);
   const int dir = p1 > p0 ? 1 : -1;
-  for (int k = 0; k < 2; ++k) ArrowHead(DiopterX(p1) + dir * k, y + (k == 0 ? -1 : 1), dir, 0);
+  for (int k = 0; k < 2; ++k) lens_sketch::OpenArrowHead(DiopterX(p1) + dir * k, y + (k == 0 ? -1 : 1), dir, 0);
   const int mid = (DiopterX(p0) + DiopterX(p1)) / 2;
   CentredLabel(mid, y - 16, name);
 }

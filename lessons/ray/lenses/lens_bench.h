@@ -97,14 +97,6 @@ inline void Ray(const View& v, Point p, double dx, double dy, int style = SOLID_
   Segment(v, p, {p.x + dx * reach, p.y + dy * reach}, style);
 }
 
-inline void SmallAt(int x, int y, const std::string& s) {
-  moveto(x, y);
-  OutSmall(s.c_str());
-}
-
-// Width of a text in the 8 x 8 font.
-inline int SmallWidth(const std::string& s) { return 8 * static_cast<int>(s.size()); }
-
 // ---- the lens ----
 
 // A lens `half_height` high each way from the axis, edge-on: convex 14 px

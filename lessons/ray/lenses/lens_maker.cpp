@@ -9,6 +9,7 @@
 
 #include "lessons/ray/lenses/kinds_model.h"
 #include "lessons/ray/lenses/lens_maker_model.h"
+#include "lessons/ray/lenses/lens_sketch.h"
 #include "menus/tree.h"
 #include "platform/graphics.h"
 #include "toolkit/experiment.h"
@@ -62,48 +63,12 @@ void MarkupLabel(int x, int y, const char* s) {
   OutMarkup(s);
 }
 
-// A lens whose faces have radii r1 and r2 in pixels (signed: positive with
-// the centre of curvature to the right; infinite for a flat face), `half`
-// pixels high each way from the axis at y, its first vertex at `vertex`.
-// Returns the outline it drew.
+// A glass lens (lens_sketch::DrawLensAt).
 lens_kinds::Outline DrawLensAt(double vertex, int y, double r1, double r2, int half) {
-  const lens_kinds::Outline o = lens_kinds::LensOutline(r1, r2, half, 4);
-  setcolor(kGlassEdge);
-  setlinestyle(SOLID_LINE, 0, 1);
-  int last_x = Px(vertex + lens_kinds::Sag(r1, -half)), last_y = y - half;
-  for (int h = -half + 2; h <= half; h += 2) {
-    const int x = Px(vertex + lens_kinds::Sag(r1, h));
-    line(last_x, last_y, x, y + h);
-    last_x = x;
-    last_y = y + h;
-  }
-  for (int h = half; h >= -half; h -= 2) {
-    const int x = Px(vertex + o.thickness + lens_kinds::Sag(r2, h));
-    line(last_x, last_y, x, y + h);
-    last_x = x;
-    last_y = y + h;
-  }
-  line(last_x, last_y, Px(vertex + lens_kinds::Sag(r1, -half)), y - half);
-  setfillstyle(SOLID_FILL, kGlassFill);
-  floodfill(Px(vertex + o.thickness / 2), y, kGlassEdge);
-  return o;
+  return lens_sketch::DrawLensAt(vertex, y, r1, r2, half, kGlassEdge, kGlassFill);
 }
 
-// The first vertex of that lens when it is centred on x.
-double VertexFor(int x, double r1, double r2, int half) {
-  return lens_kinds::FirstVertexFor(lens_kinds::LensOutline(r1, r2, half, 4), x);
-}
-
-void DrawLens(int x, int y, double r1, double r2, int half) { DrawLensAt(VertexFor(x, r1, r2, half), y, r1, r2, half); }
-
-// An open arrowhead at (x, y) pointing along (dx, dy).
-void ArrowHead(double x, double y, double dx, double dy) {
-  const double length = std::hypot(dx, dy);
-  const double ux = dx / length, uy = dy / length;
-  setlinestyle(SOLID_LINE, 0, 1);
-  line(Px(x), Px(y), Px(x - 7 * ux - 4 * uy), Px(y - 7 * uy + 4 * ux));
-  line(Px(x), Px(y), Px(x - 7 * ux + 4 * uy), Px(y - 7 * uy - 4 * ux));
-}
+void DrawLens(int x, int y, double r1, double r2, int half) { DrawLensAt(lens_sketch::VertexFor(x, r1, r2, half), y, r1, r2, half); }
 
 void Axis(int x0, int x1, int y) {
   setcolor(kAxisColour);
@@ -164,7 +129,7 @@ void ParallelRays(int x0, int lens_x, int x1, int y, double focal, const int* he
     setcolor(kRayColour);
     setlinestyle(SOLID_LINE, 0, 1);
     line(x0, y + h, lens_x, y + h);
-    ArrowHead((x0 + lens_x) / 2.0 + 4, y + h, 1, 0);
+    lens_sketch::OpenArrowHead((x0 + lens_x) / 2.0 + 4, y + h, 1, 0);
     line(lens_x, y + h, x1, Px(y + h - h * (x1 - lens_x) / focal));
   }
 }
@@ -259,7 +224,7 @@ void DrawCentres() {
   // Biconvex, R 20 cm drawn at 5 pixels to the centimetre.
   const double r = 100;
   Axis(20, 300, y);
-  const double v1 = VertexFor(170, r, -r, half);
+  const double v1 = lens_sketch::VertexFor(170, r, -r, half);
   const lens_kinds::Outline o = DrawLensAt(v1, y, r, -r, half);
   const int c1 = Px(v1 + r), c2 = Px(v1 + o.thickness - r);
   const int rim1 = Px(v1 + lens_kinds::Sag(r, half));
@@ -274,7 +239,7 @@ void DrawCentres() {
   // Plano-convex, R 30 cm, its curved face first.
   const double rp = 150;
   Axis(330, 630, y);
-  const double vp = VertexFor(420, rp, kInfinite, half);
+  const double vp = lens_sketch::VertexFor(420, rp, kInfinite, half);
   DrawLensAt(vp, y, rp, kInfinite, half);
   const int cp = Px(vp + rp);
   CurvatureCentre(cp, y, Px(rp), Px(vp + lens_kinds::Sag(rp, half)), y - half, 152, 208);
@@ -492,14 +457,14 @@ void DrawShop(const double* v) {
   setcolor(kAxisColour);
   line(kShopLeft, y, kShopRaysRight, y);
   const double r1 = R1(v) * kLensPixelsPerCm, r2 = R2(v) * kLensPixelsPerCm;
-  const double vertex = VertexFor(kShopLensX, r1, r2, kShopHalf);
+  const double vertex = lens_sketch::VertexFor(kShopLensX, r1, r2, kShopHalf);
   const lens_kinds::Outline o = DrawLensAt(vertex, y, r1, r2, kShopHalf);
 
   for (int h : kShopRays) {
     setcolor(kRayColour);
     setlinestyle(SOLID_LINE, 0, 1);
     line(kShopLeft, y + h, kShopLensX, y + h);
-    ArrowHead(kShopLensX / 2.0 + 4, y + h, 1, 0);
+    lens_sketch::OpenArrowHead(kShopLensX / 2.0 + 4, y + h, 1, 0);
     if (!focus) {
       line(kShopLensX, y + h, kShopRaysRight, y + h);
       continue;
@@ -638,11 +603,6 @@ const Experiment kShop = {
     .column_width = 224,
 };
 
-void ShopPage() {
-  RunExperiment(kShop);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -660,7 +620,7 @@ const Page kPages[] = {
     {MakerPage},
     {WaterPage},
     {TwoLensPage},
-    {ShopPage, PageEnd::kOwn},
+    {ExperimentPage<kShop>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "lessons/ray/lenses/magnifier_model.h"
+#include "lessons/ray/lenses/lens_sketch.h"
 #include "lessons/vision/eyes/eye.h"
 #include "menus/tree.h"
 #include "platform/graphics.h"
@@ -77,48 +78,11 @@ void Arrow(int x, int y, int height, bool dotted, int colour = kObjectInk) {
   for (int k = 0; k <= head; ++k) line(x - k / 2 - 1, tip + k, x + k / 2 + 1, tip + k);
 }
 
-// An arc of radius r about (x, y), from `from` to `to` radians anticlockwise
-// from the right (up is positive), drawn as short chords so that an angle of
-// a few degrees still shows its true size.
-void AngleArc(int x, int y, double from, double to, int r) {
-  setcolor(kAngleInk);
-  setlinestyle(SOLID_LINE, 0, 2);
-  const int steps = 24;
-  double lx = x + r * std::cos(from), ly = y - r * std::sin(from);
-  for (int i = 1; i <= steps; ++i) {
-    const double a = from + (to - from) * i / steps;
-    const double px = x + r * std::cos(a), py = y - r * std::sin(a);
-    Segment(lx, ly, px, py);
-    lx = px;
-    ly = py;
-  }
-  setlinestyle(SOLID_LINE, 0, 1);
-}
-
 // A distance marked from x1 to x2 at height y: a line with a short stop at
 // each end and its label centred above it (or below).
 void Dimension(int x1, int x2, int y, const char* label, bool below = false) {
-  setcolor(kInk);
-  setlinestyle(SOLID_LINE, 0, 1);
-  line(x1, y, x2, y);
-  line(x1, y - 4, x1, y + 4);
-  line(x2, y - 4, x2, y + 4);
-  line(x1, y, x1 + 5, y - 3);
-  line(x1, y, x1 + 5, y + 3);
-  line(x2, y, x2 - 5, y - 3);
-  line(x2, y, x2 - 5, y + 3);
+  lens_sketch::DimensionLine(x1, x2, y, kInk);
   CentredLabel((x1 + x2) / 2, below ? y + 7 : y - 12, label);
-}
-
-// An eye seen from the side, looking left along the axis y: its ball of
-// radius r and its lens at the front, at x.
-void Eye(int x, int y, int r) {
-  setlinestyle(SOLID_LINE, 0, 1);
-  setcolor(kEyeInk);
-  circle(x + r, y, r);
-  setcolor(1);
-  setfillstyle(SOLID_FILL, 9);
-  fillellipse(x + 2, y, 3, r / 2);
 }
 
 // A point on the axis: a dot and its name below.
@@ -127,19 +91,6 @@ void AxisPoint(int x, int y, const char* name) {
   setfillstyle(SOLID_FILL, kInk);
   fillellipse(x, y, 2, 2);
   CentredLabel(x, y + 7, name);
-}
-
-// A converging lens centred at (x, y), `half` pixels above and below the
-// axis. The eye lessons' lens drawing reads its half height from the menus'
-// ItemHeight: it is set for the drawing and put back after it, so that the
-// menus and those lessons find it as they left it.
-void Lens(int x, int y, int half, int radius) {
-  const int16_t saved = ItemHeight;
-  ItemHeight = static_cast<int16_t>(half);
-  setlinestyle(SOLID_LINE, 0, 2);
-  DrawConvexLens(x, y, radius, radius);
-  ItemHeight = saved;
-  setlinestyle(SOLID_LINE, 0, 1);
 }
 
 // ---- page 1: angular size ----
@@ -192,7 +143,7 @@ void AnglePage() {
   Label(near - 136, y + 26, "but blurred");
 
   Arrow(insect, y, h, false);
-  Eye(pupil, y, eye_r);
+  lens_sketch::Eye(pupil, y, eye_r, kEyeInk, 3);
   // The ray from the insect's head crosses at the eye's lens and lands on
   // the retina below the axis: the image there is as tall as the angle.
   Ray(insect, y - h, pupil, y);
@@ -201,7 +152,7 @@ void AnglePage() {
   setlinestyle(SOLID_LINE, 0, 3);
   Segment(pupil + run - 1, y, pupil + run - 1, y + s * run);
   setlinestyle(SOLID_LINE, 0, 1);
-  AngleArc(pupil, y, kPi - theta, kPi, 200);
+  lens_sketch::AngleArc(pupil, y, kPi - theta, kPi, 200, kAngleInk);
   Label(pupil - 222, y - 14, "\xE9");
 
   Label(insect - 20, y - h - 18, "insect");
@@ -242,11 +193,11 @@ void RelaxedPage() {
   const double theta = magnifier::TrueAngle(h, pupil - bare);
   Axis(bare - 20, pupil + 2 * eye_r, ya);
   Arrow(bare, ya, h, false);
-  Eye(pupil, ya, eye_r);
+  lens_sketch::Eye(pupil, ya, eye_r, kEyeInk, 3);
   Ray(bare, ya - h, pupil, ya);
   const double sa = std::tan(theta), ta = RetinaRun(eye_r, sa);
   Ray(pupil, ya, pupil + ta, ya + sa * ta);
-  AngleArc(pupil, ya, kPi - theta, kPi, 260);
+  lens_sketch::AngleArc(pupil, ya, kPi - theta, kPi, 260, kAngleInk);
   Label(pupil - 282, ya - 11, "\xE9");
   Label(8, ya - 44, "By eye, at 25 cm: the eye sees \xE9");
   Dimension(bare, pupil, ya + 26, "25 cm");
@@ -257,10 +208,10 @@ void RelaxedPage() {
   const int f = Px(kExampleFocal * kPixelsPerCm);
   const int insect = lens - f;
   const double slope = static_cast<double>(h) / f;  // every ray leaves at this slope
-  Lens(lens, yb, 30, f);
+  lens_sketch::Lens(lens, yb, 30, f);
   Axis(insect - 20, pupil + 2 * eye_r, yb);
   Arrow(insect, yb, h, false);
-  Eye(pupil, yb, eye_r);
+  lens_sketch::Eye(pupil, yb, eye_r, kEyeInk, 3);
   const double tb = RetinaRun(eye_r, slope);
   const double retina_y = yb + slope * tb;
   // Three rays of the parallel bundle, meeting the eye's lens 7 pixels
@@ -276,7 +227,7 @@ void RelaxedPage() {
   Ray(insect, yb - h, lens, yb);
   Ray(lens, yb, pupil, yb + slope * (pupil - lens));
   const double theta_lens = std::atan(slope);
-  AngleArc(lens, yb, kPi - theta_lens, kPi, 50);
+  lens_sketch::AngleArc(lens, yb, kPi - theta_lens, kPi, 50, kAngleInk);
   Label(lens - 70, yb - 12, "\xE9'");
   AxisPoint(insect, yb, "F");
   Label(8, yb - 36, "With a 5 cm lens: it sees \xE9' = 5 \xE9");
@@ -314,14 +265,14 @@ void NearPointPage() {
   const double x_image = lens - kNearPoint * kPixelsPerCm;
   const double image_h = h * m;
 
-  Lens(lens, y, 30, Px(f));
+  lens_sketch::Lens(lens, y, 30, Px(f));
   Axis(Px(x_image) - 50, pupil + 2 * eye_r, y);
   // Without the lens the insect, at 25 cm, would look this small (grey).
   const int ghost = Px(x_image) - 26;
   Arrow(ghost, y, h, false, kGhostInk);
   Arrow(Px(x_image), y, Px(image_h), true);
   Arrow(Px(x_object), y, h, false);
-  Eye(pupil, y, eye_r);
+  lens_sketch::Eye(pupil, y, eye_r, kEyeInk, 3);
 
   // The ray parallel to the axis bends through the far focus; the ray
   // through the middle of the lens goes straight. Traced back (dashed), both
@@ -343,7 +294,7 @@ void NearPointPage() {
   Ray(pupil, b_y, pupil + run, retina_y);
 
   const double seen = std::atan(s_eye);
-  AngleArc(pupil, y, kPi - seen, kPi, 240);
+  lens_sketch::AngleArc(pupil, y, kPi - seen, kPi, 240, kAngleInk);
   Label(pupil - 264, y - 22, "\xE9'");
   AxisPoint(Px(lens - f), y, "F");
   Label(Px(x_image) - 50, Px(image_tip) - 16, "virtual image, 6 times as tall");

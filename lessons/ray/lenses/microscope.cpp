@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "lessons/ray/lenses/microscope_model.h"
+#include "lessons/ray/lenses/lens_sketch.h"
 #include "lessons/vision/eyes/eye.h"
 #include "menus/tree.h"
 #include "platform/graphics.h"
@@ -70,63 +71,13 @@ void Ray(double x1, double y1, double x2, double y2) {
   Segment(x1, y1, x2, y2);
 }
 
-// An arc of radius r about (x, y) from `from` to `to` radians anticlockwise
-// from the right (up is positive), drawn as short chords.
-void AngleArc(int x, int y, double from, double to, int r) {
-  setcolor(kAngleInk);
-  setlinestyle(SOLID_LINE, 0, 2);
-  const int steps = 24;
-  double lx = x + r * std::cos(from), ly = y - r * std::sin(from);
-  for (int i = 1; i <= steps; ++i) {
-    const double a = from + (to - from) * i / steps;
-    const double px = x + r * std::cos(a), py = y - r * std::sin(a);
-    Segment(lx, ly, px, py);
-    lx = px;
-    ly = py;
-  }
-  setlinestyle(SOLID_LINE, 0, 1);
-}
-
 // A distance marked from x1 to x2 at height y, its label (markup) centred
 // above it, or below.
 void Dimension(int x1, int x2, int y, const char* label, bool below = false) {
-  setcolor(kInk);
-  setlinestyle(SOLID_LINE, 0, 1);
-  line(x1, y, x2, y);
-  line(x1, y - 4, x1, y + 4);
-  line(x2, y - 4, x2, y + 4);
-  line(x1, y, x1 + 5, y - 3);
-  line(x1, y, x1 + 5, y + 3);
-  line(x2, y, x2 - 5, y - 3);
-  line(x2, y, x2 - 5, y + 3);
+  lens_sketch::DimensionLine(x1, x2, y, kInk);
   setcolor(kInk);
   moveto((x1 + x2) / 2 - MarkupWidth(label) / 2, below ? y + 5 : y - 24);
   OutMarkup(label);
-}
-
-// A converging lens centred at (x, y), `half` pixels above and below the
-// axis, its faces of radius `radius`. The eye lessons' lens drawing reads
-// its half height from the menus' ItemHeight: it is set for the drawing and
-// put back after it, so that the menus and those lessons find it as they
-// left it.
-void Lens(int x, int y, int half, int radius) {
-  const int16_t saved = ItemHeight;
-  ItemHeight = static_cast<int16_t>(half);
-  setlinestyle(SOLID_LINE, 0, 2);
-  DrawConvexLens(x, y, radius, radius);
-  ItemHeight = saved;
-  setlinestyle(SOLID_LINE, 0, 1);
-}
-
-// An eye seen from the side, looking left along the axis y: its ball of
-// radius r and its lens at the front, at x.
-void Eye(int x, int y, int r) {
-  setlinestyle(SOLID_LINE, 0, 1);
-  setcolor(kBodyInk);
-  circle(x + r, y, r);
-  setcolor(1);
-  setfillstyle(SOLID_FILL, 9);
-  fillellipse(x + 2, y, 2, r / 2);
 }
 
 // ---- page 1: objective and eyepiece ----
@@ -163,8 +114,8 @@ void TwoLensPage() {
   const double image_h = h * m;
   const int eye_r = 13;
 
-  Lens(Px(objective), y, 30, 50);
-  Lens(Px(eyepiece), y, 64, 150);
+  lens_sketch::Lens(Px(objective), y, 30, 50);
+  lens_sketch::Lens(Px(eyepiece), y, 64, 150);
   Axis(4, Px(pupil) + 2 * eye_r, y);
   // The specimen, a speck 0.5 mm tall, and its image 20 times as tall, inverted.
   setcolor(kObjectInk);
@@ -173,7 +124,7 @@ void TwoLensPage() {
   Segment(image, y, image, y - image_h - 3);
   setlinestyle(SOLID_LINE, 0, 1);
   for (int k = 0; k <= 6; ++k) Segment(image - k / 2 - 1, y - image_h - k, image + k / 2 + 1, y - image_h - k);
-  Eye(Px(pupil), y, eye_r);
+  lens_sketch::Eye(Px(pupil), y, eye_r, kBodyInk, 2);
 
   // Three rays from the top of the specimen: through the objective they meet
   // at the top of its image, go on to the eyepiece and leave it parallel to
@@ -363,14 +314,14 @@ void DrawCone(int x, int y) {
   const double alpha = microscope::HalfAngle(kAperture, 1.0);
   const int half = 60;
   const int lens = x + Px(half / std::tan(alpha));
-  Lens(lens, y, half, 120);
+  lens_sketch::Lens(lens, y, half, 120);
   Axis(x - 10, lens + 30, y);
   setcolor(kRayInk);
   for (int side : {-1, 1}) line(x, y, lens, y + side * half);
   setcolor(kObjectInk);
   setfillstyle(SOLID_FILL, kObjectInk);
   fillellipse(x, y, 2, 2);
-  AngleArc(x, y, 0, alpha, 26);
+  lens_sketch::AngleArc(x, y, 0, alpha, 26, kAngleInk);
   Label(x + 36, y - 19, "\xE0");
   Label(x - 14, y + half + 12, "NA = sin \xE0 = 0.65");
   Label(x - 14, y + half + 24, "\xE0 = 40.5\xF8, in air");

@@ -676,11 +676,6 @@ const Experiment kStepThrough = {
     .buttons = ButtonPlace::kBar,
 };
 
-void StepPage() {
-  RunExperiment(kStepThrough);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kInsideQuiz = {
@@ -698,7 +693,7 @@ const Page kPages[] = {
     {ConvergingPage},
     {CasesPage},
     {DivergingPage},
-    {StepPage, PageEnd::kOwn},
+    {ExperimentPage<kStepThrough>, PageEnd::kOwn},
     {InsideQuiz, PageEnd::kOwn},
 };
 

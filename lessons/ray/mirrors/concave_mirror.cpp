@@ -141,11 +141,6 @@ std::string ImageSentence() {
   return kind + FixedField(Mirror.Magnification, 5, 2) + "      ";
 }
 
-void SmallAt(int x, int y, const std::string& s) {
-  moveto(x, y);
-  OutSmall(s.c_str());
-}
-
 // A status label; the value box starts where the label ends.
 HitBox LabelWithBox(int x, int y, const char* label) {
   SmallAt(x, y, label);

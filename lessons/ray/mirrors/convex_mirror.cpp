@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "toolkit/experiment.h"
 #include "toolkit/format.h"
+#include "toolkit/geometry.h"
 #include "toolkit/globals.h"
 #include "toolkit/pages.h"
 #include "toolkit/text.h"
@@ -36,9 +37,7 @@ constexpr double kMirrorHalf = 10;
 // ---- drawing on a bench ----
 
 // A point on the screen, in pixels, before rounding.
-struct Point {
-  double x, y;
-};
+using Point = Vec2;
 
 // A bench: where the mirror's vertex and the axis stand, pixels a
 // centimetre, the box that everything drawn keeps inside, and how far the
@@ -59,36 +58,6 @@ Point At(const Bench& b, double along, double up) {
 
 // Cuts the segment a-b to the box (edges included); false when no part of
 // it lies inside.
-bool ClipToBox(Point& a, Point& b, const HitBox& box) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - box.Left, box.Right - a.x, a.y - box.Top, box.Bottom - a.y};
-  double t0 = 0, t1 = 1;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      if (t > t0) t0 = t;
-    } else {
-      if (t < t0) return false;
-      if (t < t1) t1 = t;
-    }
-  }
-  const Point start = {a.x + t0 * dx, a.y + t0 * dy};
-  b = {a.x + t1 * dx, a.y + t1 * dy};
-  a = start;
-  return true;
-}
-
-// The part of the segment inside the box, in the current colour and style.
-void BoxedLine(Point a, Point b, const HitBox& box) {
-  if (ClipToBox(a, b, box)) line(Round(a.x), Round(a.y), Round(b.x), Round(b.y));
-}
-
 // A point `far` pixels on from `from` in the direction of `toward`.
 Point Beyond(Point from, Point toward, double far) {
   const double dx = toward.x - from.x, dy = toward.y - from.y;
@@ -118,18 +87,12 @@ void RayArrow(Point from, Point tip, const HitBox& box) {
 // along the part inside it (none on a part too short to carry one clearly).
 void Ray(Point a, Point b, const HitBox& box, double where = 0.5) {
   setlinestyle(SOLID_LINE, 0, 1);
-  BoxedLine(a, b, box);
+  LineInBox(a, b, box);
   Point from = a, to = b;
-  if (!ClipToBox(from, to, box)) return;
+  if (!ClipLine(from, to, box)) return;
   const double len = std::hypot(to.x - from.x, to.y - from.y);
   if (len < 40) return;
   RayArrow(from, Beyond(from, to, where * len + 4), box);
-}
-
-// Small text whose top-left is at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
 }
 
 // Small text when all of it fits inside the box.
@@ -145,7 +108,7 @@ void SmallInBox(int x, int y, const char* s, const HitBox& box) {
 void DrawAxisAndMarks(const Bench& b, double radius) {
   setcolor(1);
   setlinestyle(SOLID_LINE, 0, 1);
-  BoxedLine({static_cast<double>(b.box.Left), static_cast<double>(b.axis_y)},
+  LineInBox({static_cast<double>(b.box.Left), static_cast<double>(b.axis_y)},
             {static_cast<double>(b.box.Right), static_cast<double>(b.axis_y)}, b.box);
   const struct {
     double along;
@@ -203,13 +166,13 @@ void DrawImageArrow(const Bench& b, double along, double height) {
   setcolor(5);
   const Point foot = At(b, along, 0), tip = At(b, along, height);
   setlinestyle(DOTTED_LINE, 0, 3);
-  BoxedLine(foot, tip, b.box);
+  LineInBox(foot, tip, b.box);
   const double len = std::fabs(tip.y - foot.y);
   const double head = std::fmin(8, std::fmax(3, len / 4));
   const double dir = height >= 0 ? 1 : -1;
   setlinestyle(SOLID_LINE, 0, 1);
-  BoxedLine({tip.x - head / 2, tip.y + dir * head}, tip, b.box);
-  BoxedLine({tip.x + head / 2, tip.y + dir * head}, tip, b.box);
+  LineInBox({tip.x - head / 2, tip.y + dir * head}, tip, b.box);
+  LineInBox({tip.x + head / 2, tip.y + dir * head}, tip, b.box);
 }
 
 // The bench as the mirror equation gives it: the object `object` cm in
@@ -236,8 +199,8 @@ void DrawBench(const Bench& b, double object, double radius, double height) {
   Ray(tip, vertex, b.box);
   Ray(vertex, {vertex.x - (vertex.x - tip.x) * far, vertex.y - (tip.y - vertex.y) * far}, b.box);
   setlinestyle(DASHED_LINE, 0, 1);
-  BoxedLine(hit, f, b.box);
-  BoxedLine(vertex, image_tip, b.box);
+  LineInBox(hit, f, b.box);
+  LineInBox(vertex, image_tip, b.box);
 
   DrawMirror(b, radius);
   DrawObject(b, object, height);
@@ -273,7 +236,7 @@ void DrawParallelRays(const Bench& b, double radius) {
     Ray(start, hit, b.box, 0.25);
     Ray(hit, Beyond(f, hit, std::hypot(hit.x - f.x, hit.y - f.y) + 400), b.box, 0.2);
     setlinestyle(DASHED_LINE, 0, 1);
-    BoxedLine(hit, f, b.box);
+    LineInBox(hit, f, b.box);
   }
   DrawMirror(b, radius);
   setlinestyle(SOLID_LINE, 0, 1);
@@ -490,8 +453,8 @@ void DrawCloseUp(const double* v) {
   const Point start = ExtensionOnMirror(radius, -image, height);
   setcolor(4);
   setlinestyle(DASHED_LINE, 0, 1);
-  BoxedLine(At(b, start.x, start.y), At(b, radius / 2, 0), b.box);
-  BoxedLine(At(b, 0, 0), tip, b.box);
+  LineInBox(At(b, start.x, start.y), At(b, radius / 2, 0), b.box);
+  LineInBox(At(b, 0, 0), tip, b.box);
   DrawMirror(b, radius);
   DrawImageArrow(b, -image, height);
   setlinestyle(SOLID_LINE, 0, 1);
@@ -538,12 +501,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kCarMirrorQuiz = {
@@ -561,7 +518,7 @@ void QuizQuestionPage() { QuizPage(kCarMirrorQuiz); }
 const Page kPages[] = {
     {IdeaPage},
     {ExamplePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -796,11 +796,6 @@ const Experiment kStepThrough = {
     .column_width = 166,
 };
 
-void StepPage() {
-  RunExperiment(kStepThrough);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -819,7 +814,7 @@ const Page kPages[] = {
     {RulesPage},
     {CasesPage},
     {ConvexPage},
-    {StepPage, PageEnd::kOwn},
+    {ExperimentPage<kStepThrough>, PageEnd::kOwn},
     {QuizStep, PageEnd::kOwn},
 };
 

@@ -510,11 +510,6 @@ const Experiment kExperiment = {
     .readout_step = 26,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -531,7 +526,7 @@ const Page kPages[] = {
     {BendsPage},
     {MinimumPage},
     {TrappedPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestion, PageEnd::kOwn},
 };
 

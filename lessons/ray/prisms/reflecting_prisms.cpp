@@ -495,11 +495,6 @@ const Experiment kExperiment = {
     .readout_step = 28,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -516,7 +511,7 @@ const Page kPages[] = {
     {TotalPage},
     {PorroPage},
     {DovePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestion, PageEnd::kOwn},
 };
 

@@ -28,19 +28,6 @@ constexpr const char* kHeading = "Prism  Spectrograph";
 constexpr const char* kGlassNames[] = {"BK7 crown", "F2 flint"};
 constexpr const char* kGlassLabels[] = {"BK7", "F2"};
 
-void SmallAt(int x, int y, const std::string& s) {
-  moveto(x, y);
-  OutSmall(s.c_str());
-}
-
-// Small text centred on x.
-void SmallCentred(int x, int y, const std::string& s) {
-  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  const int w = textwidth(s.c_str());
-  settextstyle(BodyFont, HORIZ_DIR, BodySize);
-  SmallAt(x - w / 2, y, s);
-}
-
 std::string Fixed(double v, int decimals) { return FixedField(v, 0, decimals); }
 
 // ---- the instrument ----
@@ -580,11 +567,6 @@ const Experiment kExperiment = {
     .readout_width = 228,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -601,7 +583,7 @@ const Page kPages[] = {
     {DispersionPage},
     {FlintPage},
     {InstrumentPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

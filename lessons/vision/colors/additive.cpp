@@ -20,7 +20,6 @@
 namespace {
 
 using colour_draw::InDisc;
-using colour_draw::Small;
 using colour_model::kBlackEntry;
 using colour_model::kBlueBit;
 using colour_model::kGreenBit;
@@ -133,9 +132,9 @@ void AddPage() {
   SwatchSum(330, 284, gb, 2, "cyan");
   SwatchSum(330, 316, rb, 2, "magenta");
   SwatchSum(330, 348, rgb, 3, "white");
-  Small(330, 398, "The screen has no pure red: red is", kLabelColour);
-  Small(330, 410, "drawn as (255,85,85), the nearest of", kLabelColour);
-  Small(330, 422, "its colours with red at 255 (page 2).", kLabelColour);
+  SmallAt(330, 398, "The screen has no pure red: red is", kLabelColour);
+  SmallAt(330, 410, "drawn as (255,85,85), the nearest of", kLabelColour);
+  SmallAt(330, 422, "its colours with red at 255 (page 2).", kLabelColour);
   DescribePicture(0, 246, 639, 446,
                   "Red, green and blue discs of light overlapping on a dark wall: red and green make "
                   "yellow, green and blue cyan, red and blue magenta, all three white in the middle; "
@@ -184,8 +183,8 @@ void ScreenPage() {
   PageText(kScreenText);
   // Left: the close-up, and the same pixels from afar.
   constexpr int px = 16, py = 262, pixel_w = 32;
-  Small(px + 8, py - 12, "yellow", kLabelColour);
-  Small(px + 2 * pixel_w + 16, py - 12, "blue", kLabelColour);
+  SmallAt(px + 8, py - 12, "yellow", kLabelColour);
+  SmallAt(px + 2 * pixel_w + 16, py - 12, "blue", kLabelColour);
   DrawPixels(px, py, 4, 4, YellowThenBlue);
   setfillstyle(SOLID_FILL, LitEntry(kRedBit | kGreenBit));
   bar(px, 410, px + 2 * pixel_w, 424);
@@ -193,10 +192,10 @@ void ScreenPage() {
   bar(px + 2 * pixel_w + 1, 410, px + 4 * pixel_w + 1, 424);
   setcolor(kLabelColour);
   rectangle(px, 410, px + 4 * pixel_w + 1, 424);
-  Small(px, 430, "same, from afar", kLabelColour);
+  SmallAt(px, 430, "same, from afar", kLabelColour);
   // Right: this screen's 16 colours, each with its numbers.
   constexpr int gx = 170, gy = 262, cell_w = 117, cell_h = 30;
-  Small(gx, gy - 14, "The 16 colours of this screen:", kLabelColour);
+  SmallAt(gx, gy - 14, "The 16 colours of this screen:", kLabelColour);
   for (int i = 0; i < 16; ++i) {
     const int e = colour_draw::kStripOrder[i];
     const int x = gx + (i % 4) * cell_w, y = gy + (i / 4) * cell_h;
@@ -205,10 +204,10 @@ void ScreenPage() {
     setcolor(kLabelColour);
     rectangle(x, y, x + 17, y + 17);
     const std::string numbers = RgbText(kPalette[e]);
-    Small(x + 22, y + 5, numbers.substr(1, numbers.size() - 2).c_str(), kLabelColour);
+    SmallAt(x + 22, y + 5, numbers.substr(1, numbers.size() - 2).c_str(), kLabelColour);
   }
-  Small(gx, gy + 4 * cell_h + 8, "The top rows use 0 and 170, the lower ones 85 and 255;", kLabelColour);
-  Small(gx, gy + 4 * cell_h + 20, "brown (170,85,0) stands where dark yellow would be.", kLabelColour);
+  SmallAt(gx, gy + 4 * cell_h + 8, "The top rows use 0 and 170, the lower ones 85 and 255;", kLabelColour);
+  SmallAt(gx, gy + 4 * cell_h + 20, "brown (170,85,0) stands where dark yellow would be.", kLabelColour);
   DescribePicture(0, 246, 639, 446,
                   "Left: a close-up of a screen, two columns of pixels with their red and green "
                   "stripes lit (yellow) and two with only blue lit, and the same from afar. Right: "
@@ -247,9 +246,9 @@ void ComplementPage() {
     if (in_azure) return colour_draw::DitherDot(azure_dots, x, y);
     return static_cast<int>(kBlackEntry);
   });
-  Small(kPairLeft + 6, kPairTop + 6, "orange", kOnDarkColour);
-  Small(kPairRight - 45, kPairTop + 6, "azure", kOnDarkColour);
-  Small((kOrangeX + kAzureX) / 2 - 19, kPairBottom - 12, "white", kOnDarkColour);
+  SmallAt(kPairLeft + 6, kPairTop + 6, "orange", kOnDarkColour);
+  SmallAt(kPairRight - 45, kPairTop + 6, "azure", kOnDarkColour);
+  SmallAt((kOrangeX + kAzureX) / 2 - 19, kPairBottom - 12, "white", kOnDarkColour);
   // Right: the pairs of primaries and mixes.
   const int r_c[2] = {kRedBit, kGreenBit | kBlueBit}, g_m[2] = {kGreenBit, kRedBit | kBlueBit};
   const int b_y[2] = {kBlueBit, kRedBit | kGreenBit};
@@ -259,9 +258,9 @@ void ComplementPage() {
   const auto dots = [](const colour_model::Dither& d) {
     return RgbText(kPalette[d.first]) + " and " + RgbText(kPalette[d.second]);
   };
-  Small(330, 364, "Drawn as dots, half and half:", kLabelColour);
-  Small(330, 378, ("orange: " + dots(orange_dots)).c_str(), kLabelColour);
-  Small(330, 392, ("azure: " + dots(azure_dots)).c_str(), kLabelColour);
+  SmallAt(330, 364, "Drawn as dots, half and half:", kLabelColour);
+  SmallAt(330, 378, ("orange: " + dots(orange_dots)).c_str(), kLabelColour);
+  SmallAt(330, 392, ("azure: " + dots(azure_dots)).c_str(), kLabelColour);
   DescribePicture(0, 246, 639, 446,
                   "An orange disc and an azure disc of light overlapping on a dark wall, white where "
                   "they overlap; beside them red and cyan, green and magenta, blue and yellow, each "
@@ -341,11 +340,11 @@ const PageLine kExperimentText[] = {
 void DrawScene(const double* v) {
   const int on = LampsOn(v);
   DrawWall(kBenchWall, on);
-  Small(kStripLeft, kStripTop - 22, "The screen's 16 colours; \x1F marks those drawn here:", kLabelColour);
+  SmallAt(kStripLeft, kStripTop - 22, "The screen's 16 colours; \x1F marks those drawn here:", kLabelColour);
   colour_draw::PaletteStrip(kStripLeft, kStripTop, kSwatch, kSwatchGap, EntriesUsed(on));
-  Small(kStripLeft, kStripTop + kSwatch + 8,
+  SmallAt(kStripLeft, kStripTop + kSwatch + 8,
         "No pure red, green or blue is among them: a lamp's disc is the nearest colour", kLabelColour);
-  Small(kStripLeft, kStripTop + kSwatch + 20,
+  SmallAt(kStripLeft, kStripTop + kSwatch + 20,
         "with that lamp at 255, so red shows as (255,85,85). The numbers are exact.", kLabelColour);
 }
 
@@ -390,12 +389,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -413,7 +406,7 @@ const Page kPages[] = {
     {AddPage},
     {ScreenPage},
     {ComplementPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -56,18 +56,6 @@ inline bool InDisc(int x, int y, int cx, int cy, int r) {
   return dx * dx + dy * dy <= r * r + r;  // within r + 1/2: no lone pixels on the axes
 }
 
-// 8 x 8 text at (x, y) in a colour.
-inline void Small(int x, int y, const char* s, int colour) {
-  setcolor(colour);
-  moveto(x, y);
-  OutSmall(s);
-}
-
-// 8 x 8 text centred on column x.
-inline void SmallCentred(int x, int y, const char* s, int colour) {
-  Small(x - 4 * static_cast<int>(std::string(s).size()), y, s, colour);
-}
-
 // A small black triangle pointing up, its tip at (x, y): a marker under a scale.
 inline void MarkerUp(int x, int y) {
   const Vec2 mark[3] = {{x + 0.0, y + 0.0}, {x - 6.0, y + 9.0}, {x + 6.0, y + 9.0}};
@@ -133,7 +121,7 @@ inline void SpectrumTick(const SpectrumScale& s, int y, double nm, int colour) {
   setlinestyle(SOLID_LINE, 0, 1);
   line(x, y + 2, x, y + 5);
   const std::string label = std::to_string(static_cast<int>(std::lround(nm)));
-  Small(x - 4 * static_cast<int>(label.size()) + 1, y + 8, label.c_str(), colour);
+  SmallAt(x - 4 * static_cast<int>(label.size()) + 1, y + 8, label.c_str(), colour);
 }
 
 // Ticks every `step` nm from `first` to the scale's end.

@@ -22,8 +22,6 @@
 namespace {
 
 using colour_draw::MarkerUp;
-using colour_draw::Small;
-using colour_draw::SmallCentred;
 using colour_draw::SpectrumScale;
 using colour_model::kBlackEntry;
 using colour_model::kWhiteEntry;
@@ -98,8 +96,8 @@ void BandPage() {
   BandNames(kPageScale, kPageStripTop - 4, kLabelColour);
   colour_draw::SpectrumStrip(kPageScale, kPageStripTop, kPageStripBottom);
   EdgeTicks(kPageScale, kPageStripBottom + 1);
-  Small(8, kPageStripBottom + 24, "\x1B ultraviolet", kDimColour);
-  Small(kPageScale.Right() - 80, kPageStripBottom + 24, "infrared \x1A", kDimColour);
+  SmallAt(8, kPageStripBottom + 24, "\x1B ultraviolet", kDimColour);
+  SmallAt(kPageScale.Right() - 80, kPageStripBottom + 24, "infrared \x1A", kDimColour);
   SmallCentred(kPageScale.X(507), kPageStripBottom + 24, "blue-green", kDimColour);
   const int x550 = kPageScale.X(550);
   MarkerUp(x550, kPageStripBottom + 38);
@@ -141,7 +139,7 @@ void EnergyPage() {
     const double nm = kEnergyNm[i];
     const int y = kEnergyRowY[i];
     const std::string name = FixedField(nm, 0, 0) + " nm";
-    Small(8, y - 4, name.c_str(), kLabelColour);
+    SmallAt(8, y - 4, name.c_str(), kLabelColour);
     Wave(kWaveLeft, kWaveRight, y, 14, nm * kWavePxPerNm, WavelengthColour(nm, true));
     const int bar_right = kBarLeft + static_cast<int>(std::lround(PhotonEnergy(nm) * kBarPxPerEv));
     setfillstyle(SOLID_FILL, WavelengthColour(nm));
@@ -149,10 +147,10 @@ void EnergyPage() {
     setcolor(kLabelColour);
     rectangle(kBarLeft, y - 8, bar_right, y + 8);
     const std::string energy = FixedField(PhotonEnergy(nm), 0, 2) + " eV";
-    Small(bar_right + 8, y - 4, energy.c_str(), kLabelColour);
+    SmallAt(bar_right + 8, y - 4, energy.c_str(), kLabelColour);
   }
-  Small(kWaveLeft, 418, "waves drawn to scale with each other", kDimColour);
-  Small(kBarLeft, 418, "energy: 50 pixels an eV", kDimColour);
+  SmallAt(kWaveLeft, 418, "waves drawn to scale with each other", kDimColour);
+  SmallAt(kBarLeft, 418, "energy: 50 pixels an eV", kDimColour);
   DescribePicture(0, 262, 639, 430,
                   "Three waves drawn to scale, 400 nm violet, 550 nm green and 700 nm red, each beside a "
                   "bar as long as its photons' energy: 3.10, 2.25 and 1.77 eV.");
@@ -198,8 +196,8 @@ void MixPage() {
   PageText(kMixText);
   // Magenta: the spectrum's two ends together, and no wavelength between.
   colour_draw::SpectrumStrip(kMixScale, kMixStripTop, kMixStripBottom);
-  Small(kMixScale.left, kMixStripTop - 14, "violet end", kLabelColour);
-  Small(kMixScale.Right() - 64, kMixStripTop - 14, "red end", kLabelColour);
+  SmallAt(kMixScale.left, kMixStripTop - 14, "violet end", kLabelColour);
+  SmallAt(kMixScale.Right() - 64, kMixStripTop - 14, "red end", kLabelColour);
   const int magenta_x = (kMixScale.left + kMixScale.Right()) / 2 - 20, magenta_y = 340;
   setcolor(kLabelColour);
   setlinestyle(SOLID_LINE, 0, 1);
@@ -214,11 +212,11 @@ void MixPage() {
   // Pink: red and white light.
   constexpr int pink_x = 318;
   Patch(pink_x, 262, 30, 12);
-  Small(pink_x + 36, 273, "+", kLabelColour);
+  SmallAt(pink_x + 36, 273, "+", kLabelColour);
   Patch(pink_x + 48, 262, 30, kWhiteEntry);
-  Small(pink_x + 84, 273, "=", kLabelColour);
+  SmallAt(pink_x + 84, 273, "=", kLabelColour);
   DotPatch(pink_x + 96, 262, 30, {12, kWhiteEntry, 4});
-  Small(pink_x, 298, "red + white = pink", kLabelColour);
+  SmallAt(pink_x, 298, "red + white = pink", kLabelColour);
   // Brown: the same patch on white and on black, and the orange it dims.
   constexpr int brown_y = 330;
   constexpr int on_white_x = pink_x + 22, on_black_x = pink_x + 118, orange_x = 574;
@@ -323,12 +321,12 @@ void DrawScene(const double* v) {
   setfillstyle(SOLID_FILL, entry);
   bar(kLightLeft + 8, kLightTop + 8, kLightRight - 8, kLightTop + 56);
   Wave(kLightLeft + 8, kLightRight - 8, kLightTop + 92, 22, nm * kBenchWavePxPerNm, entry);
-  Small(kLightLeft + 8, kLightBottom - 14, "wave to scale: 4 nm a pixel", kDimLabelOnDark);
-  Small(kPaletteLeft, kPaletteTop - 22, "The screen's 16 colours; \x1F marks this one:", kLabelColour);
+  SmallAt(kLightLeft + 8, kLightBottom - 14, "wave to scale: 4 nm a pixel", kDimLabelOnDark);
+  SmallAt(kPaletteLeft, kPaletteTop - 22, "The screen's 16 colours; \x1F marks this one:", kLabelColour);
   colour_draw::PaletteStrip(kPaletteLeft, kPaletteTop, kPaletteSize, kPaletteGap, static_cast<uint16_t>(1u << entry));
-  Small(kPaletteLeft, kPaletteTop + kPaletteSize + 10,
+  SmallAt(kPaletteLeft, kPaletteTop + kPaletteSize + 10,
         "Model: 7 of the screen's 16 colours draw the spectrum (orange is brown, a", kDimColour);
-  Small(kPaletteLeft, kPaletteTop + kPaletteSize + 22,
+  SmallAt(kPaletteLeft, kPaletteTop + kPaletteSize + 22,
         "dark orange). Real spectral colours are purer; the band edges are agreed.", kDimColour);
 }
 
@@ -360,12 +358,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -382,7 +374,7 @@ const Page kPages[] = {
     {BandPage},
     {EnergyPage},
     {MixPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -24,8 +24,6 @@
 namespace {
 
 using colour_draw::MarkerUp;
-using colour_draw::Small;
-using colour_draw::SmallCentred;
 using colour_draw::SpectrumScale;
 using colour_model::kBlackEntry;
 using colour_names::kLongestNm;
@@ -84,7 +82,7 @@ void GraphNote(int x, int y, const char* const* lines, int count) {
   for (int i = 0; i < count; ++i) width = std::max(width, 8 * static_cast<int>(std::string(lines[i]).size()));
   setfillstyle(SOLID_FILL, 0);
   bar(x - 4, y - 4, x + width + 3, y + 12 * count + 1);
-  for (int i = 0; i < count; ++i) Small(x, y + 12 * i, lines[i], kDimColour);
+  for (int i = 0; i < count; ++i) SmallAt(x, y + 12 * i, lines[i], kDimColour);
 }
 
 // ---- page 1: the retina's cells ----
@@ -179,20 +177,20 @@ void RetinaPage() {
   setlinestyle(SOLID_LINE, 0, 3);
   line(retina_x - 4, image_top, retina_x - 4, 2 * kEyeY - image_top);
   setlinestyle(SOLID_LINE, 0, 1);
-  Small(kLetterX - 24, kEyeY + kLetterHalf + 8, "1 cm letter", kLabelColour);
-  Small(kLetterX + 20, kEyeY + kLetterHalf + 28, "25 cm away, not to scale", kLabelColour);
-  Small(kEyeX - kEyeR + 4, kEyeY + kEyeR + 6, "lens", 1);
-  Small(kEyeX + kEyeR - 40, kEyeY + kEyeR + 6, "retina", 6);
-  Small(kEyeX + kEyeR + 8, kEyeY - 4, "fovea", kLabelColour);
+  SmallAt(kLetterX - 24, kEyeY + kLetterHalf + 8, "1 cm letter", kLabelColour);
+  SmallAt(kLetterX + 20, kEyeY + kLetterHalf + 28, "25 cm away, not to scale", kLabelColour);
+  SmallAt(kEyeX - kEyeR + 4, kEyeY + kEyeR + 6, "lens", 1);
+  SmallAt(kEyeX + kEyeR - 40, kEyeY + kEyeR + 6, "retina", 6);
+  SmallAt(kEyeX + kEyeR + 8, kEyeY - 4, "fovea", kLabelColour);
   // The retina magnified: the fovea's packed cones, and rods among cones elsewhere.
   RetinaPatch(452, 262, 96, 72, false);
   RetinaPatch(452, 358, 96, 72, true);
-  Small(556, 282, "fovea:", kLabelColour);
-  Small(556, 294, "cones", kLabelColour);
-  Small(556, 306, "only", kLabelColour);
-  Small(556, 378, "outside:", kLabelColour);
-  Small(556, 390, "rods and", kLabelColour);
-  Small(556, 402, "cones", kLabelColour);
+  SmallAt(556, 282, "fovea:", kLabelColour);
+  SmallAt(556, 294, "cones", kLabelColour);
+  SmallAt(556, 306, "only", kLabelColour);
+  SmallAt(556, 378, "outside:", kLabelColour);
+  SmallAt(556, 390, "rods and", kLabelColour);
+  SmallAt(556, 402, "cones", kLabelColour);
   DescribePicture(0, 256, 639, 446,
                   "A 1 cm letter 25 cm from an eye: rays from its ends cross at the eye's centre and form "
                   "a small upside-down image on the fovea. Beside it the retina magnified: in the fovea "
@@ -227,9 +225,9 @@ void DayNightPage() {
   colour_draw::SpectrumTicks(g.scale, g.bottom + 13, 400, 50, kLabelColour);
   // The peaks, named beside them.
   const std::string night = "night, rods: 507 nm";
-  Small(g.scale.X(kNightPeakNm) + 8 - 8 * static_cast<int>(night.size()), g.top - 13, night.c_str(), 1);
-  Small(g.scale.X(kDayPeakNm) - 8, g.top - 13, "day, cones: 555 nm", kLabelColour);
-  Small(g.scale.left, g.bottom + 34, "Model: schematic curves, each scaled to its own peak.", kDimColour);
+  SmallAt(g.scale.X(kNightPeakNm) + 8 - 8 * static_cast<int>(night.size()), g.top - 13, night.c_str(), 1);
+  SmallAt(g.scale.X(kDayPeakNm) - 8, g.top - 13, "day, cones: 555 nm", kLabelColour);
+  SmallAt(g.scale.left, g.bottom + 34, "Model: schematic curves, each scaled to its own peak.", kDimColour);
   DescribePicture(0, 262, 639, 446,
                   "Two bell-shaped curves of the eye's sensitivity over the spectrum: by night (rods) "
                   "peaking at 507 nm, by day (cones) at 555 nm; at the red end the night curve has "
@@ -281,15 +279,15 @@ void DeficiencyPage() {
   PageTitle(kHeading);
   PageText(kDeficiencyText);
   constexpr int row_x = 96, boys_y = 282, girls_y = 358;
-  Small(8, boys_y + 14, "15 boys", kLabelColour);
-  Small(8, girls_y + 14, "15 girls", kLabelColour);
+  SmallAt(8, boys_y + 14, "15 boys", kLabelColour);
+  SmallAt(8, girls_y + 14, "15 girls", kLabelColour);
   PupilRow(row_x, boys_y, ExpectedDeficient(15, 0));
   PupilRow(row_x, girls_y, ExpectedDeficient(0, 15));
-  Small(440, boys_y + 8, "15 \xFA 8 % = 1.2", kLabelColour);
-  Small(440, boys_y + 20, "shaded: 1.2 boys", kLabelColour);
-  Small(440, girls_y + 8, "15 \xFA 0.5 % = 0.075", kLabelColour);
-  Small(440, girls_y + 20, "shaded: 0.075 girls", kLabelColour);
-  Small(8, 420, "Red: how many are expected to have red-green deficiency, on average.", kDimColour);
+  SmallAt(440, boys_y + 8, "15 \xFA 8 % = 1.2", kLabelColour);
+  SmallAt(440, boys_y + 20, "shaded: 1.2 boys", kLabelColour);
+  SmallAt(440, girls_y + 8, "15 \xFA 0.5 % = 0.075", kLabelColour);
+  SmallAt(440, girls_y + 20, "shaded: 0.075 girls", kLabelColour);
+  SmallAt(8, 420, "Red: how many are expected to have red-green deficiency, on average.", kDimColour);
   DescribePicture(0, 280, 639, 430,
                   "A class as two rows of figures: 15 boys, of whom 1.2 are shaded red, and 15 girls, of "
                   "whom 0.075 is shaded: on average 1.3 pupils with red-green deficiency.");
@@ -396,7 +394,7 @@ void DrawScene(const double* v) {
   // The bars: each cone's response at this wavelength.
   const Responses r = ConeResponses(nm, has_l);
   const double shares[kConeCount] = {r.s, r.m, r.l};
-  Small(kBarLeft - 12, kBarFloor - kBarHeight - 16, "each cone's response:", kLabelColour);
+  SmallAt(kBarLeft - 12, kBarFloor - kBarHeight - 16, "each cone's response:", kLabelColour);
   for (int c = 0; c < kConeCount; ++c) {
     const int left = kBarLeft + c * (kBarWidth + kBarGap);
     const int right = left + kBarWidth - 1;
@@ -416,7 +414,7 @@ void DrawScene(const double* v) {
     SmallCentred(mid, kBarFloor + 8, name.c_str(), gone ? kDimColour : kLabelColour);
     if (!gone) SmallCentred(mid, kBarFloor + 20, peak.c_str(), kLabelColour);
   }
-  Small(16, kBarFloor + 36, "Lights with the same pattern look the same colour, however bright.", kLabelColour);
+  SmallAt(16, kBarFloor + 36, "Lights with the same pattern look the same colour, however bright.", kLabelColour);
 }
 
 std::string Describe(const double* v) {
@@ -450,12 +448,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -473,7 +465,7 @@ const Page kPages[] = {
     {RetinaPage},
     {DayNightPage},
     {DeficiencyPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

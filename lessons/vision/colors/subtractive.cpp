@@ -21,7 +21,6 @@ namespace {
 
 using colour_draw::InDisc;
 using colour_draw::LightDot;
-using colour_draw::Small;
 using colour_model::kBlackEntry;
 using colour_model::LitEntry;
 using colour_model::MaskName;
@@ -120,7 +119,7 @@ std::string PercentText(double share) { return FixedField(100 * share, 0, 0) + "
 // Each band's share at the end of the beam, from column x, in the band's colour.
 void EndShares(const Room& r, int x, const Bands& light) {
   for (int band = 0; band < 3; ++band) {
-    Small(x, BandTop(r, band) + (r.band_h - 8) / 2, PercentText(Share(light, band)).c_str(), LitEntry(kBandBits[band]));
+    SmallAt(x, BandTop(r, band) + (r.band_h - 8) / 2, PercentText(Share(light, band)).c_str(), LitEntry(kBandBits[band]));
   }
 }
 
@@ -142,7 +141,7 @@ void FilterKey(int x, int y, int filter) {
   setcolor(kLabelColour);
   rectangle(x, y, x + 15, y + 15);
   const std::string s = std::string(FilterName(filter)) + " stops " + MaskName(StoppedBit(filter));
-  Small(x + 22, y + 4, s.c_str(), kLabelColour);
+  SmallAt(x + 22, y + 4, s.c_str(), kLabelColour);
 }
 
 // ---- objects in the light ----
@@ -209,16 +208,16 @@ void FilterPage() {
   const Bands out = DrawBeam(kFilterRoom, kWhiteLamp, yellow, 1, 1.0);
   EndShares(kFilterRoom, kSharesX, out);
   Card(kFilterRoom, kCardX, out);
-  Small(BeamStart(kFilterRoom) + 8, kFilterRoom.band_top - 22, "white light", kOnDarkColour);
-  Small(146, kFilterRoom.top + 8, "yellow filter", FilterEntry(kYellow));
-  Small(224, kFilterRoom.band_top - 22, "red + green", kOnDarkColour);
-  Small(kFilterRoom.right - 208, BeamBottom(kFilterRoom) + 30, "a white card looks yellow", kOnDarkColour);
-  Small(kFilterRoom.left + 8, kFilterRoom.bottom - 14, "Each band's share at its end, in per cent.", kDimLabelColour);
+  SmallAt(BeamStart(kFilterRoom) + 8, kFilterRoom.band_top - 22, "white light", kOnDarkColour);
+  SmallAt(146, kFilterRoom.top + 8, "yellow filter", FilterEntry(kYellow));
+  SmallAt(224, kFilterRoom.band_top - 22, "red + green", kOnDarkColour);
+  SmallAt(kFilterRoom.right - 208, BeamBottom(kFilterRoom) + 30, "a white card looks yellow", kOnDarkColour);
+  SmallAt(kFilterRoom.left + 8, kFilterRoom.bottom - 14, "Each band's share at its end, in per cent.", kDimLabelColour);
   FilterKey(436, 262, kCyan);
   FilterKey(436, 290, kMagenta);
   FilterKey(436, 318, kYellow);
-  Small(436, 350, "and each passes", kLabelColour);
-  Small(436, 362, "the other two bands.", kLabelColour);
+  SmallAt(436, 350, "and each passes", kLabelColour);
+  SmallAt(436, 362, "the other two bands.", kLabelColour);
   DescribePicture(0, 250, 639, 446,
                   "White light as red, green and blue bands from a lamp into a yellow filter; red and "
                   "green come out, at 100 percent, the blue band stops at the filter, and a white card "
@@ -253,14 +252,14 @@ void MultiplyPage() {
   const Bands out = DrawBeam(kMultiplyRoom, kWhiteLamp, slots, 2, kRealPass);
   EndShares(kMultiplyRoom, kSharesX, out);
   Card(kMultiplyRoom, kCardX, out);
-  Small(kMultiplyRoom.right - 184, BeamBottom(kMultiplyRoom) + 30, "a white card looks red", kOnDarkColour);
+  SmallAt(kMultiplyRoom.right - 184, BeamBottom(kMultiplyRoom) + 30, "a white card looks red", kOnDarkColour);
   const int above = kMultiplyRoom.band_top - 22;
-  Small(BeamStart(kMultiplyRoom) + 10, above, "all 100 %", kOnDarkColour);
-  Small(172, above, "R, G 80 %", kOnDarkColour);
-  Small(284, above, "R 64 %", kOnDarkColour);
-  Small(134, kMultiplyRoom.top + 8, "yellow", FilterEntry(kYellow));
-  Small(242, kMultiplyRoom.top + 8, "magenta", FilterEntry(kMagenta));
-  Small(kMultiplyRoom.left + 8, kMultiplyRoom.bottom - 14, "Dots: 80 % is drawn as 6 lit in 8, 64 % as 5.", kDimLabelColour);
+  SmallAt(BeamStart(kMultiplyRoom) + 10, above, "all 100 %", kOnDarkColour);
+  SmallAt(172, above, "R, G 80 %", kOnDarkColour);
+  SmallAt(284, above, "R 64 %", kOnDarkColour);
+  SmallAt(134, kMultiplyRoom.top + 8, "yellow", FilterEntry(kYellow));
+  SmallAt(242, kMultiplyRoom.top + 8, "magenta", FilterEntry(kMagenta));
+  SmallAt(kMultiplyRoom.left + 8, kMultiplyRoom.bottom - 14, "Dots: 80 % is drawn as 6 lit in 8, 64 % as 5.", kDimLabelColour);
   FilterKey(436, 274, kCyan);
   FilterKey(436, 302, kMagenta);
   FilterKey(436, 330, kYellow);
@@ -296,10 +295,10 @@ void ObjectPage() {
   DrawObject(kApple, 156, 320, in_white);
   const Bands in_green = DrawBeam(kGreenAppleRoom, kGreenLamp, nullptr, 0, 1.0);
   DrawObject(kApple, 346, 320, in_green);
-  Small(24, 258, "white light", kOnDarkColour);
-  Small(214, 258, "green light", kOnDarkColour);
-  Small(24, 372, "the apple looks red", kOnDarkColour);
-  Small(214, 372, "the apple looks black", kOnDarkColour);
+  SmallAt(24, 258, "white light", kOnDarkColour);
+  SmallAt(214, 258, "green light", kOnDarkColour);
+  SmallAt(24, 372, "the apple looks red", kOnDarkColour);
+  SmallAt(214, 372, "the apple looks black", kOnDarkColour);
   // The inks: each overlap passes only the bands that no ink on it stops;
   // where all three lie, real inks leave a dark brown, drawn as brown and black dots.
   const colour_model::Dither dark_brown = {6, kBlackEntry, 3};
@@ -316,14 +315,14 @@ void ObjectPage() {
     if (count == 3) return colour_draw::DitherDot(dark_brown, x, y);
     return LitEntry(passes);
   });
-  Small(kInkX[0] - 34, kInkY[0] - 20, "C", kLabelColour);
-  Small(kInkX[1] + 28, kInkY[1] - 20, "M", kLabelColour);
-  Small(kInkX[2] - 4, kInkY[2] + 26, "Y", kLabelColour);
-  Small(404, 418, "All three: dark brown,", kLabelColour);
-  Small(404, 430, "so printers add K:", kLabelColour);
+  SmallAt(kInkX[0] - 34, kInkY[0] - 20, "C", kLabelColour);
+  SmallAt(kInkX[1] + 28, kInkY[1] - 20, "M", kLabelColour);
+  SmallAt(kInkX[2] - 4, kInkY[2] + 26, "Y", kLabelColour);
+  SmallAt(404, 418, "All three: dark brown,", kLabelColour);
+  SmallAt(404, 430, "so printers add K:", kLabelColour);
   setfillstyle(SOLID_FILL, kBlackEntry);
   bar(596, 414, 630, 440);
-  Small(609, 423, "K", kOnDarkColour);
+  SmallAt(609, 423, "K", kOnDarkColour);
   DescribePicture(0, 250, 639, 446,
                   "Left: an apple in white light looks red; in green light it looks black. Right: "
                   "cyan, magenta and yellow ink overlapping on white paper, blue, red and green where "
@@ -415,24 +414,24 @@ void DrawScene(const double* v) {
     setlinestyle(SOLID_LINE, 0, 1);
   }
   if (v[0] < 0.5 || v[1] < 0.5 || v[2] < 0.5) {
-    Small(kBenchRoom.left + 36, kBenchRoom.top + 16, "out \x1A", kDimLabelColour);
+    SmallAt(kBenchRoom.left + 36, kBenchRoom.top + 16, "out \x1A", kDimLabelColour);
   }
-  Small(kBenchRoom.left + 10, BeamBottom(kBenchRoom) + 24, "lamp", kDimLabelColour);
+  SmallAt(kBenchRoom.left + 10, BeamBottom(kBenchRoom) + 24, "lamp", kDimLabelColour);
   const char* const sends[kObjectCount] = {"(red)", "(green)", "(all)"};
   for (int o = 0; o < kObjectCount; ++o) {
     DrawObject(o, kObjectX[o], kObjectY, light);
     const int name_w = 8 * static_cast<int>(std::string(ObjectName(o)).size());
     const int sends_w = 8 * static_cast<int>(std::string(sends[o]).size());
-    Small(kObjectX[o] - name_w / 2, kObjectY + 40, ObjectName(o), kDimLabelColour);
-    Small(kObjectX[o] - sends_w / 2, kObjectY + 52, sends[o], kDimLabelColour);
+    SmallAt(kObjectX[o] - name_w / 2, kObjectY + 40, ObjectName(o), kDimLabelColour);
+    SmallAt(kObjectX[o] - sends_w / 2, kObjectY + 52, sends[o], kDimLabelColour);
   }
   for (int f = 0; f < kFilterCount; ++f) {
     const std::string stops = std::string("stops ") + "RGB"[f];
     const int name_w = 8 * static_cast<int>(std::string(FilterName(f)).size());
-    Small(kSlotX[f] + kSlabW / 2 - name_w / 2, BeamBottom(kBenchRoom) + 24, FilterName(f), FilterEntry(f));
-    Small(kSlotX[f] + kSlabW / 2 - 28, BeamBottom(kBenchRoom) + 36, stops.c_str(), kDimLabelColour);
+    SmallAt(kSlotX[f] + kSlabW / 2 - name_w / 2, BeamBottom(kBenchRoom) + 24, FilterName(f), FilterEntry(f));
+    SmallAt(kSlotX[f] + kSlabW / 2 - 28, BeamBottom(kBenchRoom) + 36, stops.c_str(), kDimLabelColour);
   }
-  Small(kBenchRoom.left + 8, kBenchRoom.bottom - 12, "Dots show brightness, to the nearest eighth.", kDimLabelColour);
+  SmallAt(kBenchRoom.left + 8, kBenchRoom.bottom - 12, "Dots show brightness, to the nearest eighth.", kDimLabelColour);
 }
 
 std::string Describe(const double* v) {
@@ -472,12 +471,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -495,7 +488,7 @@ const Page kPages[] = {
     {FilterPage},
     {MultiplyPage},
     {ObjectPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

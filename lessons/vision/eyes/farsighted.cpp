@@ -26,8 +26,6 @@ using glasses_screen::EyeSection;
 using glasses_screen::ParallelRaysIn;
 using glasses_screen::RaysToFocus;
 using glasses_screen::RetinaX;
-using glasses_screen::SmallAt;
-using glasses_screen::SmallCentred;
 
 constexpr char kHeading[] = "Farsightedness";
 constexpr int kInk = 15;
@@ -204,12 +202,6 @@ const PageLine kExperimentText[] = {
 
 const Experiment kExperiment = glasses_screen::GlassesExperiment("vision/eyes/farsighted", kExperimentText, 2);
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -226,7 +218,7 @@ const Page kPages[] = {
     {NearPage},
     {ReadingPage},
     {AgePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -26,8 +26,6 @@ using glasses_screen::ParallelRaysIn;
 using glasses_screen::PointRaysIn;
 using glasses_screen::RaysToFocus;
 using glasses_screen::RetinaX;
-using glasses_screen::SmallAt;
-using glasses_screen::SmallCentred;
 
 constexpr char kHeading[] = "Nearsightedness";
 constexpr int kInk = 15;
@@ -175,12 +173,6 @@ const PageLine kExperimentText[] = {
 
 const Experiment kExperiment = glasses_screen::GlassesExperiment("vision/eyes/nearsighted", kExperimentText, 2);
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -197,7 +189,7 @@ const Page kPages[] = {
     {FarPage},
     {CorrectionPage},
     {ReadPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

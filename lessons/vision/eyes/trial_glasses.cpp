@@ -326,11 +326,4 @@ void SmallEye(int x, int y) {
   SmallCentred(x, y + 15, "eye");
 }
 
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
-void SmallCentred(int x, int y, const char* s) { SmallAt(x - 4 * static_cast<int>(std::string(s).size()), y, s); }
-
 }  // namespace glasses_screen

@@ -64,8 +64,4 @@ void PointRaysIn(const EyeSection& e, int object_x);
 // Heights above the axis at which the rays meet the eye's lens.
 inline constexpr int kRayHeights[4] = {-24, -12, 12, 24};
 
-// Small text in the 8 x 8 font with its top-left at (x, y), and centred on x.
-void SmallAt(int x, int y, const char* s);
-void SmallCentred(int x, int y, const char* s);
-
 }  // namespace glasses_screen

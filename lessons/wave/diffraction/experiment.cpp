@@ -71,11 +71,6 @@ constexpr int kNotesY = 377;
 int RowOfMm(double y) { return kAxisY - Round(y / kScreenMmPerPixel); }
 double MmOfRow(int row) { return (kAxisY - row) * kScreenMmPerPixel; }
 
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
 // The light of the central band between the slit and the brightness curve,
 // drawn as if the screen stood where the panel is: its two edges (dashed)
 // aim at the first dark bands, a sparse shading between them.
@@ -289,12 +284,6 @@ const Experiment kExperiment = {
     .quit_label = "Q Quit",
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the page before: the first dark band ----
 
 const PageLine kIdeaText[] = {
@@ -385,7 +374,7 @@ void QuizQuestionPage() { QuizPage(kFirstDarkQuiz); }
 
 const Page kPages[] = {
     {IdeaPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -39,16 +39,6 @@ int Px(double v) { return static_cast<int>(std::lround(v)); }
 
 std::string Fixed(double v, int decimals) { return FixedField(v, 0, decimals); }
 
-// Small text (the 8 x 8 font) with its top-left corner at (x, y).
-void SmallAt(int x, int y, const std::string& s) {
-  moveto(x, y);
-  OutSmall(s.c_str());
-}
-
-int SmallWidth(const std::string& s) { return 8 * static_cast<int>(s.size()); }
-
-void SmallCentred(int x, int y, const std::string& s) { SmallAt(x - SmallWidth(s) / 2, y, s); }
-
 // Markup text with its top-left corner at (x, y).
 void MarkupAt(int x, int y, const char* s) {
   moveto(x, y);
@@ -619,11 +609,6 @@ const Experiment kExperiment = {
     .quit_label = "Q Quit",
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -640,7 +625,7 @@ const Page kPages[] = {
     {OrdersPage},
     {OverlapPage},
     {ResolvingPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -34,13 +34,6 @@ int Px(double v) { return static_cast<int>(std::lround(v)); }
 
 std::string Fixed(double v, int decimals) { return FixedField(v, 0, decimals); }
 
-void SmallAt(int x, int y, const std::string& s) {
-  moveto(x, y);
-  OutSmall(s.c_str());
-}
-
-int SmallWidth(const std::string& s) { return 8 * static_cast<int>(s.size()); }
-
 void Segment(Vec2 a, Vec2 b) { line(Px(a.x), Px(a.y), Px(b.x), Px(b.y)); }
 
 // ---- waves at a gap ----

@@ -61,11 +61,7 @@ double PeakOf(int n, double separation) {
 }
 
 // A text in the small bitmap font or in markup, its top-left corner at (x, y).
-void SmallAt(int x, int y, const char* s) {
-  setcolor(kLabelColour);
-  moveto(x, y);
-  OutSmall(s);
-}
+void Label(int x, int y, const char* s) { SmallAt(x, y, s, kLabelColour); }
 
 void MarkupAt(int x, int y, const char* s) {
   setcolor(kLabelColour);
@@ -230,12 +226,12 @@ void DiscPage() {
   setlinestyle(DOTTED_LINE, 0, 1);
   for (int side : {-1, 1}) line(g.X(side), g.top - 6, g.X(side), g.bottom);
   setlinestyle(SOLID_LINE, 0, 1);
-  SmallAt(g.left - 38, g.top - 4, "100%");
-  SmallAt(g.left - 12, g.bottom - 4, "0");
+  Label(g.left - 38, g.top - 4, "100%");
+  Label(g.left - 12, g.bottom - 4, "0");
   MarkupCentred(g.X(1), g.bottom + 6, "\xE9");
   MarkupCentred(g.X(-1), g.bottom + 6, "-\xE9");
-  SmallAt(g.X(1.45), g.top + 50, "rings x 20");
-  SmallAt(g.X(1.45), g.top + 62, "(dotted)");
+  Label(g.X(1.45), g.top + 50, "rings x 20");
+  Label(g.X(1.45), g.top + 62, "(dotted)");
   DescribePicture(20, 250, 630, 450,
                   "Left, the Airy disc of a point of light: a bright disc with faint rings round it. "
                   "Right, its brightness across the middle: a peak falling to its first dark ring at "
@@ -433,8 +429,8 @@ void DrawScene(const double* v) {
   const double centres[2] = {-v[kGap] / 2, v[kGap] / 2};
   DrawSky(kSky, centres, 2);
   DrawProfile(kGraph, centres, 2, {true, true, true});
-  SmallAt(kGraph.left - 40, kGraph.top - 4, "100%");
-  SmallAt(kGraph.left - 12, kGraph.bottom - 4, "0");
+  Label(kGraph.left - 40, kGraph.top - 4, "100%");
+  Label(kGraph.left - 12, kGraph.bottom - 4, "0");
   // A Rayleigh angle's length under the axis.
   setcolor(kFrameColour);
   setlinestyle(SOLID_LINE, 0, 1);
@@ -454,10 +450,10 @@ void DrawScene(const double* v) {
   setlinestyle(SOLID_LINE, 0, 1);
   setfillstyle(SOLID_FILL, kMarkColour);
   fillellipse(lx + 12, 386, 3, 3);
-  SmallAt(lx + 34, 350, "both together");
-  SmallAt(lx + 34, 366, "each alone");
-  SmallAt(lx + 34, 382, "midway: the dip");
-  SmallAt(lx, 292, "Rings brightened to show.");
+  Label(lx + 34, 350, "both together");
+  Label(lx + 34, 366, "each alone");
+  Label(lx + 34, 382, "midway: the dip");
+  Label(lx, 292, "Rings brightened to show.");
 }
 
 std::string Describe(const double* v) {
@@ -488,11 +484,6 @@ const Experiment kExperiment = {
     .readout_step = 24,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -510,7 +501,7 @@ const Page kPages[] = {
     {DiscPage},
     {RayleighPage},
     {TelescopePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestion, PageEnd::kOwn},
 };
 

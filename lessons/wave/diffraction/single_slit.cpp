@@ -26,11 +26,6 @@ constexpr double kWidthMm = 0.10;
 constexpr double kWavelengthMm = 633e-6;
 constexpr double kScreenMm = 2000;
 
-void SmallAt(int x, int y, const char* s) {
-  moveto(x, y);
-  OutSmall(s);
-}
-
 // ---- page 1: where the dark bands lie ----
 
 const PageLine kDarkText[] = {

@@ -48,11 +48,7 @@ const int kHeNeBeamColour = WavelengthColour(632.8, true);
 int Px(double v) { return static_cast<int>(std::lround(v)); }
 
 // Small text whose top-left is at (x, y), in a colour.
-void SmallAt(int x, int y, const char* s, int colour = kLabelColour) {
-  setcolor(colour);
-  moveto(x, y);
-  OutSmall(s);
-}
+void Label(int x, int y, const char* s, int colour = kLabelColour) { SmallAt(x, y, s, colour); }
 
 // Body text with markup whose top-left is at (x, y).
 void MarkupAt(int x, int y, const char* s, int colour = kLabelColour) {
@@ -145,22 +141,22 @@ void RingsPage() {
   PageTitle(kHeading);
   PageText(kRingsText);
   DrawLensOnPlate(60, 300, 400);
-  SmallAt(164, 360, "lens");
-  SmallAt(330, 390, "air film");
-  SmallAt(330, 406, "flat glass");
-  SmallAt(40, 252, "from the side (curve enlarged)");
+  Label(164, 360, "lens");
+  Label(330, 390, "air film");
+  Label(330, 406, "flat glass");
+  Label(40, 252, "from the side (curve enlarged)");
   // The rings from above, 30 pixels a millimetre, with a red line from the
   // middle out to the tenth dark ring.
   constexpr int cx = 510, cy = 342, radius = 84;
   constexpr double mm_per_px = 1 / 30.0;
   DrawRings(cx, cy, radius, mm_per_px);
-  SmallAt(cx - 60, 246, "seen from above");
+  Label(cx - 60, 246, "seen from above");
   const int r10 = Px(interference_examples::DarkRingRadius(10, kSodium, 1.0) * 1e3 / mm_per_px);
   setcolor(4);
   setlinestyle(SOLID_LINE, 0, 3);
   line(cx, cy, cx + r10, cy);
   setlinestyle(SOLID_LINE, 0, 1);
-  SmallAt(cx - 124, cy + radius + 8, "red: to dark ring 10, 2.43 mm", 4);
+  Label(cx - 124, cy + radius + 8, "red: to dark ring 10, 2.43 mm", 4);
   DescribePicture(0, 244, 639, 450,
                   "Left: a lens with a curved lower face resting on flat glass, a thin film of air "
                   "between them, lit from above. Right: Newton's rings in yellow sodium light, a dark "
@@ -272,14 +268,14 @@ void MichelsonPage() {
   PageText(kMichelsonText);
   const MichelsonView& v = kPageMichelson;
   DrawMichelson(v, 1.0);
-  SmallAt(v.laser_left + 6, v.beam_y - 22, "laser");
-  SmallAt(v.split_x + 36, v.m1_y - 4, "M1");
-  SmallAt(MirrorX(v, 1.0) + 14, v.beam_y - 4, "M2");
-  SmallAt(v.m2_home_x + 16, v.beam_y + 34, "d");
-  SmallAt(v.split_x - 132, v.beam_y + 18, "half-silvered");
-  SmallAt(v.split_x + 32, v.screen_y - 4, "screen");
+  Label(v.laser_left + 6, v.beam_y - 22, "laser");
+  Label(v.split_x + 36, v.m1_y - 4, "M1");
+  Label(MirrorX(v, 1.0) + 14, v.beam_y - 4, "M2");
+  Label(v.m2_home_x + 16, v.beam_y + 34, "d");
+  Label(v.split_x - 132, v.beam_y + 18, "half-silvered");
+  Label(v.split_x + 32, v.screen_y - 4, "screen");
   DrawMichelsonRings(544, 364, 60, 1.0);
-  SmallAt(484, 286, "on the screen:");
+  Label(484, 286, "on the screen:");
   DescribePicture(0, 270, 639, 450,
                   "A laser beam split by a half-silvered mirror: one half goes up to mirror M1, the "
                   "other right to mirror M2, which has moved a distance d; both come back down to a "
@@ -315,7 +311,7 @@ void WedgePage() {
   }
   setcolor(kFrameColour);
   rectangle(left - 1, top - 1, right + 1, bottom + 1);
-  SmallAt(440, top + 10, "seen from above");
+  Label(440, top + 10, "seen from above");
   // One spacing measured between two dark lines.
   const double s = WedgeSpacing(kSodium, 1.0e-4) * 1e3 * kWedgePxPerMm;
   const int x1 = left + Px(3 * s), x2 = left + Px(4 * s);
@@ -344,9 +340,9 @@ void WedgePage() {
   const double pi = interference_examples::kPi;
   arc(left, base - 1, 0, Px(std::atan2(rise, right - left) * 180 / pi), 130);
   MarkupAt(left + 134, base - 19, "\xE0");
-  SmallAt(right + 8, base - 20, "spacer");
-  SmallAt(440, base + 4, "from the side");
-  SmallAt(440, base + 16, "(angle enlarged)");
+  Label(right + 8, base - 20, "spacer");
+  Label(440, base + 4, "from the side");
+  Label(440, base + 16, "(angle enlarged)");
   DescribePicture(0, 254, 639, 450,
                   "Above: straight yellow and dark fringes, equally spaced, 2.9 mm apart, with a dark "
                   "line where the plates touch at the left. Below: the two plates seen from the side, "
@@ -400,9 +396,9 @@ void ColoursPage() {
     setlinestyle(SOLID_LINE, 0, 1);
     ArrowHead({static_cast<double>(out_x), top - 70.0}, {1, -1}, 7);
   }
-  SmallAt(in_x - 132, top - 82, "white light in");
-  SmallAt(in_x + 140, top - 82, "blue out, in step");
-  SmallAt(left, top + kLayers * (kLayer + kGap) + 2, "layers in a butterfly's wing scale");
+  Label(in_x - 132, top - 82, "white light in");
+  Label(in_x + 140, top - 82, "blue out, in step");
+  Label(left, top + kLayers * (kLayer + kGap) + 2, "layers in a butterfly's wing scale");
   // A patch of a hologram, much enlarged: the fringes that light from one
   // point of an object makes with a plane beam from the same laser, curved
   // about the point (off to the left of the patch).
@@ -417,7 +413,7 @@ void ColoursPage() {
   }
   setcolor(kFrameColour);
   rectangle(hl - 1, ht - 1, hr + 1, hb + 1);
-  SmallAt(hl, ht - 18, "hologram, enlarged:");
+  Label(hl, ht - 18, "hologram, enlarged:");
   DescribePicture(0, 240, 639, 450,
                   "White light going into a stack of thin layers at a slant; from each layer a blue "
                   "ray comes back, all of them parallel and in step. Right: a patch of a hologram, "
@@ -501,17 +497,17 @@ void DrawTrace(double d) {
 void DrawScene(const double* v) {
   const MichelsonView& b = kBench;
   DrawMichelson(b, v[0]);
-  SmallAt(b.laser_left + 6, b.beam_y - 20, "laser");
-  SmallAt(b.split_x + 36, b.m1_y - 4, "M1");
-  SmallAt(MirrorX(b, v[0]) - 8, b.beam_y - 34, "M2");
-  if (v[0] > 0) SmallAt(MirrorX(b, v[0]) + 8, b.beam_y + 24, "d");
-  SmallAt(b.split_x - 110, b.beam_y + 32, "half-silvered");
-  SmallAt(b.split_x - 62, b.beam_y + 42, "mirror");
-  SmallAt(b.split_x + 32, b.screen_y - 4, "screen");
-  SmallAt(kRingsX - kRingsHalf, 84, "on the screen:");
+  Label(b.laser_left + 6, b.beam_y - 20, "laser");
+  Label(b.split_x + 36, b.m1_y - 4, "M1");
+  Label(MirrorX(b, v[0]) - 8, b.beam_y - 34, "M2");
+  if (v[0] > 0) Label(MirrorX(b, v[0]) + 8, b.beam_y + 24, "d");
+  Label(b.split_x - 110, b.beam_y + 32, "half-silvered");
+  Label(b.split_x - 62, b.beam_y + 42, "mirror");
+  Label(b.split_x + 32, b.screen_y - 4, "screen");
+  Label(kRingsX - kRingsHalf, 84, "on the screen:");
   DrawMichelsonRings(kRingsX, kRingsY, kRingsHalf, v[0]);
-  SmallAt(kTraceLeft, 244, "middle's brightness");
-  SmallAt(kTraceLeft, 256, "d: 0 to 4 wavelengths");
+  Label(kTraceLeft, 244, "middle's brightness");
+  Label(kTraceLeft, 256, "d: 0 to 4 wavelengths");
   DrawTrace(v[0]);
 }
 
@@ -540,12 +536,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kMirrorQuiz = {
@@ -564,7 +554,7 @@ const Page kPages[] = {
     {MichelsonPage},
     {WedgePage},
     {ColoursPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -39,11 +39,7 @@ constexpr int kLabelColour = 15;
 // ---- text with a capital delta ----
 
 // Small text whose top-left is at (x, y), in a colour.
-void SmallAt(int x, int y, const char* s, int colour = kLabelColour) {
-  setcolor(colour);
-  moveto(x, y);
-  OutSmall(s);
-}
+void Label(int x, int y, const char* s, int colour = kLabelColour) { SmallAt(x, y, s, colour); }
 
 // Body text with markup whose top-left is at (x, y).
 void MarkupAt(int x, int y, const char* s, int colour = kLabelColour) {
@@ -121,11 +117,11 @@ void DrawWaveStack(const WaveView& v, double delta, double a2, bool amplitudes =
                {v.sum_y, "sum", ResultantAmplitude(1, a2, PhaseFromPath(delta)), kSumColour}};
   for (const auto& n : names) {
     if (!amplitudes) {
-      SmallAt(v.label_x, n.y - 4, n.name, n.colour);
+      Label(v.label_x, n.y - 4, n.name, n.colour);
       continue;
     }
-    SmallAt(v.label_x, n.y - 10, n.name, n.colour);
-    SmallAt(v.label_x, n.y + 2, ("A=" + FixedField(n.amplitude, 0, 2)).c_str(), n.colour);
+    Label(v.label_x, n.y - 10, n.name, n.colour);
+    Label(v.label_x, n.y + 2, ("A=" + FixedField(n.amplitude, 0, 2)).c_str(), n.colour);
   }
 }
 
@@ -214,7 +210,7 @@ void HeightMark(int x, int axis_y, int height, const char* name, int colour) {
   setlinestyle(SOLID_LINE, 0, 1);
   line(x, axis_y, x, axis_y - height);
   line(x - 3, axis_y - height, x + 3, axis_y - height);
-  SmallAt(x + 6, axis_y - height / 2 - 4, name, colour);
+  Label(x + 6, axis_y - height / 2 - 4, name, colour);
 }
 
 void AddingPage() {
@@ -254,8 +250,8 @@ void PathPage() {
   DrawShift(v, 1.5, 1, 358);
   MarkupAt(FirstCrestX(v) + 132, 361, "= 1.5 \\l");
   // Where wave 1 has its first crest, wave 2 has a trough.
-  SmallAt(FirstCrestX(v) - 44, 234, "crest meets trough");
-  SmallAt(v.right - 136, v.sum_y + 8, "flat: amplitude 0", kSumColour);
+  Label(FirstCrestX(v) - 44, 234, "crest meets trough");
+  Label(v.right - 136, v.sum_y + 8, "flat: amplitude 0", kSumColour);
   DescribePicture(0, 244, 639, 446,
                   "Wave 1, and below it wave 2 shifted on by 1.5 wavelengths, so that its troughs "
                   "stand under wave 1's crests; their sum is a flat line.");
@@ -286,11 +282,11 @@ void DrawIntensityGraph(int left, int bottom, int width, int height) {
   line(left, bottom, left, top - 6);
   for (int phi = 0; phi <= 720; phi += 180) line(x_of(phi), bottom, x_of(phi), bottom + 3);
   for (int i = 0; i <= 4; i += 2) line(left - 3, y_of(i), left, y_of(i));
-  SmallAt(left - 12, y_of(4) - 4, "4");
-  SmallAt(left - 12, y_of(2) - 4, "2");
-  SmallAt(left - 12, y_of(0) - 4, "0");
-  SmallAt(x_of(360) - 12, bottom + 6, "360");
-  SmallAt(x_of(720) - 12, bottom + 6, "720");
+  Label(left - 12, y_of(4) - 4, "4");
+  Label(left - 12, y_of(2) - 4, "2");
+  Label(left - 12, y_of(0) - 4, "0");
+  Label(x_of(360) - 12, bottom + 6, "360");
+  Label(x_of(720) - 12, bottom + 6, "720");
   MarkupAt(left - 8, top - 30, "I/I|0");
   MarkupAt(right + 14, bottom - 8, "\xED");
   // The average.
@@ -298,7 +294,7 @@ void DrawIntensityGraph(int left, int bottom, int width, int height) {
   setlinestyle(DASHED_LINE, 0, 1);
   line(left + 1, y_of(2), right, y_of(2));
   setlinestyle(SOLID_LINE, 0, 1);
-  SmallAt(x_of(540) - 28, y_of(2) - 12, "average", kLabelColour);
+  Label(x_of(540) - 28, y_of(2) - 12, "average", kLabelColour);
   // The curve, 4 cos^2(phi / 2), from the sine table.
   setcolor(kSumColour);
   setlinestyle(SOLID_LINE, 0, 2);
@@ -315,7 +311,7 @@ void DrawIntensityGraph(int left, int bottom, int width, int height) {
   setcolor(kWave2Colour);
   setfillstyle(SOLID_FILL, kWave2Colour);
   fillellipse(x_of(90), y_of(2), 3, 3);
-  SmallAt(x_of(90) + 8, y_of(2) - 14, "90\xF8", kWave2Colour);
+  Label(x_of(90) + 8, y_of(2) - 14, "90\xF8", kWave2Colour);
 }
 
 void AmplitudePage() {
@@ -324,10 +320,10 @@ void AmplitudePage() {
   // The example's arrows: A and A at 90 degrees make 1.41 A.
   constexpr int ox = 60, oy = 300, unit = 100;
   DrawArrows(ox, oy, unit, 1, 90, false);
-  SmallAt(ox + unit / 2 - 4, oy - 14, "A", kWave1Colour);
-  SmallAt(ox + unit + 8, oy + unit / 2 - 4, "A", kWave2Colour);
+  Label(ox + unit / 2 - 4, oy - 14, "A", kWave1Colour);
+  Label(ox + unit + 8, oy + unit / 2 - 4, "A", kWave2Colour);
   MarkupAt(8, oy + unit - 8, "A|R = 1.41 A", kSumColour);
-  SmallAt(ox + unit + 18, oy + 14, "90\xF8");
+  Label(ox + unit + 18, oy + 14, "90\xF8");
   DrawIntensityGraph(330, 420, 270, 100);
   DescribePicture(0, 272, 639, 446,
                   "Left: an arrow A, a second arrow A turned 90 degrees at its end, and the arrow "
@@ -405,7 +401,7 @@ const PageLine kExperimentText[] = {
 // The intensity of the sum on a bar from 0 to 4 I0, the average over all
 // phases marked on it.
 void DrawIntensityBar(double a2, double intensity) {
-  SmallAt(kBarLeft, kBarTop - 24, "I/I0, \x1F its average", kLabelColour);
+  Label(kBarLeft, kBarTop - 24, "I/I0, \x1F its average", kLabelColour);
   const int bottom = kBarTop + 14, right = kBarLeft + 4 * kBarUnit;
   const int filled = static_cast<int>(std::lround(intensity * kBarUnit));
   if (filled > 0) {
@@ -419,7 +415,7 @@ void DrawIntensityBar(double a2, double intensity) {
     const int x = kBarLeft + i * kBarUnit;
     line(x, bottom, x, bottom + 3);
     const char digit[2] = {static_cast<char>('0' + i), '\0'};
-    SmallAt(x - 3, bottom + 6, digit);
+    Label(x - 3, bottom + 6, digit);
   }
   // The average: a small triangle under the bar.
   const int mean_x = kBarLeft + static_cast<int>(std::lround(MeanIntensityRatio(1, a2) * kBarUnit));
@@ -442,7 +438,7 @@ void DrawScene(const double* v) {
     line(w.left, w.sum_y + r, w.right, w.sum_y + r);
     setlinestyle(SOLID_LINE, 0, 1);
   }
-  SmallAt(kArrowsX - 18, 84, "amplitudes as arrows:");
+  Label(kArrowsX - 18, 84, "amplitudes as arrows:");
   DrawArrows(kArrowsX, kArrowsY, kArrowsUnit, v[1], Phase(v), true);
   DrawIntensityBar(v[1], Intensity(v));
 }
@@ -474,12 +470,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kPathQuiz = {
@@ -498,7 +488,7 @@ const Page kPages[] = {
     {AddingPage},
     {PathPage},
     {AmplitudePage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

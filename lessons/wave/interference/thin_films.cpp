@@ -30,12 +30,6 @@ constexpr const char* kHeading = "Thin  Film  Interference";
 int Px(double v) { return static_cast<int>(std::lround(v)); }
 std::string Fixed(double v, int decimals) { return FixedField(v, 0, decimals); }
 
-// Small text at (x, y), its top-left corner.
-void SmallAt(int x, int y, const std::string& s) {
-  moveto(x, y);
-  OutSmall(s.c_str());
-}
-
 // Small text whose right end stands at x.
 void SmallRightAt(int x, int y, const std::string& s) { SmallAt(x - 8 * static_cast<int>(s.size()), y, s); }
 
@@ -601,11 +595,6 @@ const Experiment kExperiment = {
     .readout_step = kReadoutStep,
 };
 
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kQuiz = {
@@ -622,7 +611,7 @@ const Page kPages[] = {
     {FlipPage},
     {CountPage},
     {CoatPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -56,24 +56,24 @@ void DrawCutAway() {
   // The supply above, its leads to the anode and the cathode.
   setcolor(kInk);
   rectangle(236, 244, 344, 266);
-  SmallAt(244, 251, "power supply");
+  Label(244, 251, "power supply");
   line(236, 255, 190, 255);
   line(190, 255, 190, tube.envelope_top - 16);
   line(344, 255, 390, 255);
   line(390, 255, 390, tube.envelope_top - 16);
-  SmallAt(150, 270, "anode +");
-  SmallAt(398, 270, "cathode -");
+  Label(150, 270, "anode +");
+  Label(398, 270, "cathode -");
   // The names of the parts.
-  SmallAt(12, 372, "back");
-  SmallAt(12, 384, "mirror");
-  SmallAt(84, 300, "Brewster");
-  SmallAt(84, 312, "window");
-  SmallAt(168, 310, "bore, 1-2 mm");
-  SmallAt(158, 392, "He 1 torr + Ne 0.1 torr");
-  SmallAt(364, 392, "cathode");
-  SmallAt(536, 372, "output");
-  SmallAt(536, 384, "mirror");
-  SmallAt(590, 326, "beam");
+  Label(12, 372, "back");
+  Label(12, 384, "mirror");
+  Label(84, 300, "Brewster");
+  Label(84, 312, "window");
+  Label(168, 310, "bore, 1-2 mm");
+  Label(158, 392, "He 1 torr + Ne 0.1 torr");
+  Label(364, 392, "cathode");
+  Label(536, 372, "output");
+  Label(536, 384, "mirror");
+  Label(590, 326, "beam");
   DescribePicture(0, 240, 639, 410,
                   "A He-Ne laser cut open: a glass envelope of helium at 1 torr and neon at 0.1 torr round a "
                   "narrow bore, a metal cathode cylinder round the bore, the anode, a power supply wired to "
@@ -136,7 +136,7 @@ void DrawGainCurve() {
   setlinestyle(DASHED_LINE, 0, 1);
   line(left, loss_y, right, loss_y);
   setlinestyle(SOLID_LINE, 0, 1);
-  SmallAt(right - 48, loss_y - 12, "losses");
+  Label(right - 48, loss_y - 12, "losses");
   // Ticks every 0.5 GHz, named at 0 and at 1.5 GHz each side.
   setcolor(kInk);
   for (int k = -4; k <= 4; ++k) {
@@ -144,11 +144,11 @@ void DrawGainCurve() {
     line(x, base, x, base + 4);
   }
   const int x15 = Px(1.5 / ghz_per_px);
-  SmallAt(mid - x15 - 32, 432, "-1.5 GHz");
-  SmallAt(mid - 4, 432, "0");
-  SmallAt(mid + x15 - 32, 432, "+1.5 GHz");
-  SmallAt(left, 254, "gain against frequency;");
-  SmallAt(left, 266, "modes 500 MHz apart, 3 lase");
+  Label(mid - x15 - 32, 432, "-1.5 GHz");
+  Label(mid - 4, 432, "0");
+  Label(mid + x15 - 32, 432, "+1.5 GHz");
+  Label(left, 254, "gain against frequency;");
+  Label(left, 266, "modes 500 MHz apart, 3 lase");
 }
 
 // Half waves standing between two mirrors (a few, not 948 000).
@@ -170,9 +170,9 @@ void DrawStandingWave() {
   line(x0, y + 56, x1, y + 56);
   ArrowHead({static_cast<double>(x1), y + 56.0}, {1, 0}, 6);
   ArrowHead({static_cast<double>(x0), y + 56.0}, {-1, 0}, 6);
-  SmallAt(x0 + 40, y + 62, "L = q half waves");
-  SmallAt(x0, 266, "q = 6 here; 948 000");
-  SmallAt(x0, 278, "in a 30 cm tube");
+  Label(x0 + 40, y + 62, "L = q half waves");
+  Label(x0, 266, "q = 6 here; 948 000");
+  Label(x0, 278, "in a 30 cm tube");
 }
 
 void ModesPage() {
@@ -227,10 +227,10 @@ void DrawWindow() {
   line(Px(hit.x), Px(hit.y), Px(hit.x + 70 * reflected.x), Px(hit.y + 70 * reflected.y));
   setlinestyle(SOLID_LINE, 0, 1);
   ArrowHead(hit + 70.0 * reflected, reflected, 6);
-  SmallAt(40, 330, "p and s in");
-  SmallAt(250, 364, "p passes");
-  SmallAt(Px(hit.x + 70 * reflected.x) + 12, Px(hit.y + 70 * reflected.y) - 2, "13 % of s off");
-  SmallAt(100, 258, "a Brewster window (55.5\xF8)");
+  Label(40, 330, "p and s in");
+  Label(250, 364, "p passes");
+  Label(Px(hit.x + 70 * reflected.x) + 12, Px(hit.y + 70 * reflected.y) - 2, "13 % of s off");
+  Label(100, 258, "a Brewster window (55.5\xF8)");
 }
 
 // The beam from the laser spreading to a wall 10 m away (angle enlarged).
@@ -248,9 +248,9 @@ void DrawSpread() {
   line(x1 - 10, y - 20, x1 - 10, y + 20);
   ArrowHead({x1 - 10.0, y - 20.0}, {0, -1}, 5);
   ArrowHead({x1 - 10.0, y + 20.0}, {0, 1}, 5);
-  SmallAt(x1 - 96, y + 46, "1 cm wider");
-  SmallAt(x0 + 40, y + 30, "10 m");
-  SmallAt(x0 - 30, 258, "1 mrad spread (enlarged)");
+  Label(x1 - 96, y + 46, "1 cm wider");
+  Label(x0 + 40, y + 30, "10 m");
+  Label(x0 - 30, 258, "1 mrad spread (enlarged)");
 }
 
 void WindowsPage() {

@@ -47,7 +47,7 @@ void LevelLabel(const DiagramView& v, int x, int y, const char* big, const char*
   if (v.big) {
     MarkupAt(x, y - 10, big);
   } else {
-    SmallAt(x, y - 3, small);
+    Label(x, y - 3, small);
   }
 }
 
@@ -128,10 +128,10 @@ void DrawDiagram(const DiagramView& v, int highlight) {
     MarkupAt(he_label + 10, ground - 24, "helium");
     MarkupAt(v.ne_left + 4, ground - 24, "neon");
   } else {
-    SmallAt(he_label, he_singlet - 12, "2 1S0 20.61");
-    SmallAt(he_label, he_triplet - 12, "2 3S1 19.82");
-    SmallAt(he_label + 10, ground - 12, "helium");
-    SmallAt(v.ne_left + 4, ground - 12, "neon");
+    Label(he_label, he_singlet - 12, "2 1S0 20.61");
+    Label(he_label, he_triplet - 12, "2 3S1 19.82");
+    Label(he_label + 10, ground - 12, "helium");
+    Label(v.ne_left + 4, ground - 12, "neon");
   }
   LevelLabel(v, ne_label, ne_3s2 - (v.big ? 4 : 2), "3s|2  20.66", "3s2 20.66");
   LevelLabel(v, ne_label, ne_2s2, "2s|2  19.78", "2s2 19.78");
@@ -164,17 +164,17 @@ void DrawDiagram(const DiagramView& v, int highlight) {
   // What the arrows are.
   const int gap_mid = (ne_2s2 + ne_2p4) / 2;
   if (v.big) {
-    SmallAt(red_x - 72, gap_mid - 4, "632.8 nm", ArrowColour(kRedLine, highlight));
-    SmallAt(ir_x + 10, gap_mid - 4, "1152 nm", ArrowColour(kInfrared, highlight));
-    SmallAt(down_x + 6, (ne_2p4 + ne_1s) / 2 - 4, "about 10 ns", ArrowColour(kToOneS, highlight));
-    SmallAt(down_x + 6, (ne_1s + ground) / 2 - 12, "at the wall", ArrowColour(kToWall, highlight));
-    SmallAt(v.he_left + 20, (he_triplet + ground) / 2, "electrons", ArrowColour(kPumpSinglet, highlight));
-    SmallAt(v.he_right + 8, he_singlet - 14, "collisions", ArrowColour(kTransfer, highlight));
+    Label(red_x - 72, gap_mid - 4, "632.8 nm", ArrowColour(kRedLine, highlight));
+    Label(ir_x + 10, gap_mid - 4, "1152 nm", ArrowColour(kInfrared, highlight));
+    Label(down_x + 6, (ne_2p4 + ne_1s) / 2 - 4, "about 10 ns", ArrowColour(kToOneS, highlight));
+    Label(down_x + 6, (ne_1s + ground) / 2 - 12, "at the wall", ArrowColour(kToWall, highlight));
+    Label(v.he_left + 20, (he_triplet + ground) / 2, "electrons", ArrowColour(kPumpSinglet, highlight));
+    Label(v.he_right + 8, he_singlet - 14, "collisions", ArrowColour(kTransfer, highlight));
   } else {
-    SmallAt(red_x - 68, gap_mid - 4, "632.8 nm", ArrowColour(kRedLine, highlight));
-    SmallAt(down_x + 6, (ne_2p4 + ne_1s) / 2 - 4, "10 ns", ArrowColour(kToOneS, highlight));
-    SmallAt(down_x + 6, (ne_1s + ground) / 2 - 8, "wall", ArrowColour(kToWall, highlight));
-    SmallAt(v.he_left + 20, (he_triplet + ground) / 2, "electrons", ArrowColour(kPumpSinglet, highlight));
+    Label(red_x - 68, gap_mid - 4, "632.8 nm", ArrowColour(kRedLine, highlight));
+    Label(down_x + 6, (ne_2p4 + ne_1s) / 2 - 4, "10 ns", ArrowColour(kToOneS, highlight));
+    Label(down_x + 6, (ne_1s + ground) / 2 - 8, "wall", ArrowColour(kToWall, highlight));
+    Label(v.he_left + 20, (he_triplet + ground) / 2, "electrons", ArrowColour(kPumpSinglet, highlight));
   }
   // Where the atom is after the step.
   if (highlight >= 1 && highlight <= kCycleSteps) {
@@ -247,11 +247,11 @@ void DrawFan() {
     ArrowDown(x, top_y + 3, y - top_y - 6);
     setlinestyle(SOLID_LINE, 0, 1);
     const std::string name = energy_levels::kVisibleLower[i];
-    SmallAt(x - 16, y + 6, name.c_str());
+    Label(x - 16, y + 6, name.c_str());
     const std::string wave = FixedField(nm, 0, 1);
-    SmallAt(x - 20, y + 18, wave.c_str(), WavelengthColour(nm, true));
+    Label(x - 20, y + 18, wave.c_str(), WavelengthColour(nm, true));
   }
-  SmallAt(x0, 432, "2p levels, 18.38 to 18.70 eV");
+  Label(x0, 432, "2p levels, 18.38 to 18.70 eV");
   // The spectrum strip from 520 to 660 nm, 2 pixels a nm.
   const int left = 380, right = 620, strip_top = 340, strip_bottom = 380;
   setfillstyle(SOLID_FILL, kInk);
@@ -268,10 +268,10 @@ void DrawFan() {
     line(x, strip_bottom, x, strip_bottom + 4);
     if (nm % 40 == 0) {
       const std::string label = std::to_string(nm);
-      SmallAt(x - 12, strip_bottom + 8, label.c_str());
+      Label(x - 12, strip_bottom + 8, label.c_str());
     }
   }
-  SmallAt(left, strip_top - 16, "the four lines, nm:");
+  Label(left, strip_top - 16, "the four lines, nm:");
 }
 
 void LinesPage() {
@@ -312,7 +312,7 @@ void DrawBores() {
     circle(t.x, y, t.r);
     setlinestyle(SOLID_LINE, 0, 1);
     const std::string label = t.label;
-    SmallAt(t.x - 4 * static_cast<int>(label.size()), y + t.r + 10, label.c_str());
+    Label(t.x - 4 * static_cast<int>(label.size()), y + t.r + 10, label.c_str());
   }
   // Atoms in 1s, each with the way to the nearest wall.
   const Vec2 offsets[5] = {{0.1, -0.3}, {-0.4, 0.2}, {0.35, 0.35}, {-0.2, -0.6}, {0.6, -0.1}};
@@ -328,7 +328,7 @@ void DrawBores() {
       NeonDot(Px(at.x), Px(at.y), kNeonGround, 4);
     }
   }
-  SmallAt(40, 252, "neon atoms in 1s: each must reach the wall");
+  Label(40, 252, "neon atoms in 1s: each must reach the wall");
 }
 
 void EmptyingPage() {
@@ -421,12 +421,6 @@ const Experiment kStepper = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void StepperPage() {
-  RunExperiment(kStepper);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kGapQuiz = {
@@ -443,7 +437,7 @@ const Page kPages[] = {
     {LevelsPage},
     {LinesPage},
     {EmptyingPage},
-    {StepperPage, PageEnd::kOwn},
+    {ExperimentPage<kStepper>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -26,11 +26,7 @@ inline constexpr int kHeliumExcited = 14;
 inline int Px(double v) { return static_cast<int>(std::lround(v)); }
 
 // Small text (the 8 x 8 font) whose top-left is at (x, y).
-inline void SmallAt(int x, int y, const char* s, int colour = kInk) {
-  setcolor(colour);
-  moveto(x, y);
-  OutSmall(s);
-}
+inline void Label(int x, int y, const char* s, int colour = kInk) { SmallAt(x, y, s, colour); }
 
 // Body text with markup whose top-left is at (x, y).
 inline void MarkupAt(int x, int y, const char* s, int colour = kInk) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lessons/wave/lasers/animated_experiment.h"
+#include "toolkit/experiment.h"
 #include "lessons/wave/lasers/laser_draw.h"
 #include "lessons/wave/lasers/operation_animation.h"
 #include "lessons/wave/lasers/operation_model.h"
@@ -72,9 +72,9 @@ void DrawRoundTrip() {
   MarkupAt(250, bottom + 6, "each pass:  \xFA G");
   MarkupAt(oc - 136, mid - 10, "mirror: \xFA R|2");
   MarkupAt(hr + 52, mid - 10, "mirror: \xFA R|1");
-  SmallAt(hr - 44, bottom + 30, "back mirror");
-  SmallAt(oc - 40, bottom + 30, "output mirror");
-  SmallAt(oc + 30, mid - 20, "beam");
+  Label(hr - 44, bottom + 30, "back mirror");
+  Label(oc - 40, bottom + 30, "output mirror");
+  Label(oc + 30, mid - 20, "beam");
 }
 
 void ThresholdPage() {
@@ -113,16 +113,16 @@ void DrawPowerCurve() {
     const int x = left + Px(ma * px_per_ma);
     line(x, bottom, x, bottom + 4);
     const std::string label = std::to_string(ma);
-    SmallAt(x - 3, bottom + 8, label.c_str());
+    Label(x - 3, bottom + 8, label.c_str());
   }
   for (int mw = 0; mw <= 2; ++mw) {
     const int y = bottom - Px(mw * px_per_mw);
     line(left - 4, y, left, y);
     const std::string label = std::to_string(mw);
-    SmallAt(left - 16, y - 3, label.c_str());
+    Label(left - 16, y - 3, label.c_str());
   }
-  SmallAt(right + 16, bottom - 4, "I, mA");
-  SmallAt(left - 32, top - 20, "P out, mW");
+  Label(right + 16, bottom - 4, "I, mA");
+  Label(left - 32, top - 20, "P out, mW");
   const double r2 = 0.99;
   const double th = ThresholdCurrent(r2);
   setcolor(kDarkRed);
@@ -138,10 +138,10 @@ void DrawPowerCurve() {
   line(x5, y5, x5, bottom);
   line(left, y5, x5, y5);
   setlinestyle(SOLID_LINE, 0, 1);
-  SmallAt(xth - 20, bottom - 22, "I th");
-  SmallAt(x5 + 8, y5 + 8, "0.89 mW at 5 mA");
-  SmallAt(470, 300, "R2 = 99 %");
-  SmallAt(470, 316, "I th = 2.14 mA");
+  Label(xth - 20, bottom - 22, "I th");
+  Label(x5 + 8, y5 + 8, "0.89 mW at 5 mA");
+  Label(470, 300, "R2 = 99 %");
+  Label(470, 316, "I th = 2.14 mA");
 }
 
 void AbovePage() {
@@ -242,7 +242,7 @@ void PopulationBars(const TubeState& before, const TubeState& after) {
 
 // The bars' dots and frame; what the bars hold is drawn with the atoms.
 void DrawBarsFrame() {
-  SmallAt(kInsetLeft + 4, 256, "atoms in each level now:");
+  Label(kInsetLeft + 4, 256, "atoms in each level now:");
   for (int b = 0; b < 4; ++b) {
     const int y = kBarsTop + b * kBarStep + kBarHeight / 2;
     if (kBars[b].helium) {
@@ -262,8 +262,8 @@ void DrawInset(const double* v) {
   setcolor(kGlass);
   setlinestyle(SOLID_LINE, 0, 1);
   rectangle(kInsetLeft, kInsetTop - 2, kInsetRight, kInsetBottom + 2);
-  SmallAt(kHeLeft, kInsetTop + 2, "He");
-  SmallAt(kNeLeft + 4, kInsetTop + 2, "Ne");
+  Label(kHeLeft, kInsetTop + 2, "He");
+  Label(kNeLeft + 4, kInsetTop + 2, "Ne");
   setcolor(kInk);
   setlinestyle(SOLID_LINE, 0, 3);
   line(kHeLeft, kUpperY + 1, kHeRight, kUpperY + 1);
@@ -291,20 +291,20 @@ void DrawInset(const double* v) {
   setcolor(kGlass);
   ArrowDown(lase_x, kOneSY + 3, kGroundY - kOneSY - 6);
   setlinestyle(SOLID_LINE, 0, 1);
-  SmallAt(kHeLeft + 12, kUpperY + 6, "20.61");
-  SmallAt(lase_x + 6, kUpperY + 10, "632.8 nm", kDarkRed);
+  Label(kHeLeft + 12, kUpperY + 6, "20.61");
+  Label(lase_x + 6, kUpperY + 10, "632.8 nm", kDarkRed);
   // A photon of the red line, as the tube shows one.
   setcolor(kRed);
   line(lase_x + 74, kUpperY + 13, lase_x + 79, kUpperY + 13);
   line(lase_x + 74, kUpperY + 14, lase_x + 79, kUpperY + 14);
   // The dots of each level, and its name and energy in eV.
   NeonDot(kNeRight + 10, kUpperY, kNeonUpper);
-  SmallAt(kNeRight + 18, kUpperY - 3, "3s2 20.66 upper");
+  Label(kNeRight + 18, kUpperY - 3, "3s2 20.66 upper");
   NeonDot(kNeRight + 10, kLowerY, kNeonLower);
-  SmallAt(kNeRight + 18, kLowerY - 3, "2p4 18.70 lower");
-  SmallAt(kNeRight + 18, kOneSY - 3, "1s  16.7 (wall)");
+  Label(kNeRight + 18, kLowerY - 3, "2p4 18.70 lower");
+  Label(kNeRight + 18, kOneSY - 3, "1s  16.7 (wall)");
   NeonDot(kNeRight + 10, kGroundY, kNeonGround);
-  SmallAt(kNeRight + 18, kGroundY - 3, "0 eV");
+  Label(kNeRight + 18, kGroundY - 3, "0 eV");
   HeliumDot(kHeLeft - 8, kUpperY + 1, true);
   HeliumDot(kHeLeft - 8, kGroundY, false);
 }
@@ -324,25 +324,25 @@ void DrawFixed(const double* v) {
   DrawBarsFrame();
   // The tube and its electrodes.
   DrawTube(kTube);
-  SmallAt(kTube.anode_x - 4, kTube.envelope_top - 28, "+");
-  SmallAt(kTube.cathode_x - 4, kTube.envelope_top - 28, "-");
-  SmallAt(kTube.anode_x + 22, kTube.envelope_top - 14, "discharge");
-  SmallAt(kTube.envelope_left + 60, kTube.envelope_bottom - 12, "He : Ne = 10 : 1");
-  SmallAt(16, 244, "Brewster window");
+  Label(kTube.anode_x - 4, kTube.envelope_top - 28, "+");
+  Label(kTube.cathode_x - 4, kTube.envelope_top - 28, "-");
+  Label(kTube.anode_x + 22, kTube.envelope_top - 14, "discharge");
+  Label(kTube.envelope_left + 60, kTube.envelope_bottom - 12, "He : Ne = 10 : 1");
+  Label(16, 244, "Brewster window");
   // The mirrors.
   FlatMirror(kHighReflectorX, kMirrorTop, kMirrorBottom, kHighReflector, -1);
-  SmallAt(8, 150, "back mirror");
-  SmallAt(8, 162, "R1 = 99.9 %");
+  Label(8, 150, "back mirror");
+  Label(8, 162, "R1 = 99.9 %");
   if (aligned) {
     FlatMirror(kOutputMirrorX, kMirrorTop, kMirrorBottom, kOutputMirror, 1);
-    SmallAt(524, 244, "output mirror");
+    Label(524, 244, "output mirror");
   } else {
     TiltedMirror(kOutputMirrorX - 8, kMirrorTop + 2, kOutputMirrorX + 8, kMirrorBottom - 2, kOutputMirror);
-    SmallAt(524, 244, "tilted mirror", kDarkRed);
+    Label(524, 244, "tilted mirror", kDarkRed);
   }
   // The beam, once the light has built up.
   if (OutputPower(CurrentOf(v), r2, aligned) > 0) {
-    SmallAt(600, 228, "beam");
+    Label(600, 228, "beam");
     if (g_tube.beam) DrawBeam(v, true);
   }
   if (PausedOf(v)) MarkupAt(8, 100, "HELD", kDarkRed);
@@ -525,7 +525,7 @@ const Animation kAnimation = {
 
 // Quit moves on to the quiz.
 void ExperimentPage() {
-  RunAnimatedExperiment(kExperiment, kAnimation);
+  RunExperiment(kExperiment, kAnimation);
   CmdKey = CmdAhead;
 }
 

@@ -2,7 +2,7 @@
 // animation and the tube's moving state.
 #pragma once
 
-#include "lessons/wave/lasers/animated_experiment.h"
+#include "toolkit/experiment.h"
 #include "lessons/wave/lasers/operation_animation.h"
 #include "toolkit/experiment.h"
 

@@ -310,7 +310,7 @@ class OperationScreen : public ::testing::Test {
     g_clock.keys = std::move(keys);
     g_clock.stop = stop;
     try {
-      RunAnimatedExperiment(TheExperiment(), OperationAnimation());
+      RunExperiment(TheExperiment(), OperationAnimation());
       return true;
     } catch (const FrontEndStop&) {
       return false;

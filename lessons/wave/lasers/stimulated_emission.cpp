@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "lessons/wave/lasers/animated_experiment.h"
+#include "toolkit/experiment.h"
 #include "lessons/wave/lasers/laser_draw.h"
 #include "lessons/wave/lasers/stimulated_emission_model.h"
 #include "lessons/wave/lasers/stimulated_emission_screen.h"
@@ -87,7 +87,7 @@ void EnergyPage() {
                               FixedField(laser::PhotonEnergy(nm), 0, 2) + " eV";
     MarkupAt(380, y - 10, label.c_str());
   }
-  SmallAt(60, 264, "wave trains to scale, red to violet:");
+  Label(60, 264, "wave trains to scale, red to violet:");
   DescribePicture(0, 260, 639, 420,
                   "Three wave trains drawn to scale: red 700 nm with photons of 1.77 eV, He-Ne red 632.8 nm "
                   "with 1.96 eV, and violet 400 nm, the shortest waves, with 3.10 eV.");
@@ -123,7 +123,7 @@ void Meeting(int left, const char* title, bool up_before, bool photon_in, bool u
              const char* note) {
   const int base = 380, red = WavelengthColour(632.8, true);
   const double period = PeriodPx(632.8);
-  SmallAt(left + 4, 262, title);
+  Label(left + 4, 262, title);
   TwoLevels(left + 50, base, up_before);
   TwoLevels(left + 140, base, up_after);
   setcolor(kInk);
@@ -142,7 +142,7 @@ void Meeting(int left, const char* title, bool up_before, bool photon_in, bool u
     DrawWave(left + 164, base - 26, 46, period, 5, red);
     DrawWave(left + 164, base - 10, 46, period, 5, red);
   }
-  SmallAt(left + 4, base + 14, note);
+  Label(left + 4, base + 14, note);
 }
 
 void ThreePage() {
@@ -173,7 +173,7 @@ const PageLine kPumpText[] = {
 };
 
 void Population(int x, int y, int up, int down, const char* title, const char* note) {
-  SmallAt(x - 60, y - 88, title);
+  Label(x - 60, y - 88, title);
   setcolor(kInk);
   setlinestyle(SOLID_LINE, 0, 3);
   line(x - 70, y, x + 70, y);
@@ -181,7 +181,7 @@ void Population(int x, int y, int up, int down, const char* title, const char* n
   setlinestyle(SOLID_LINE, 0, 1);
   for (int i = 0; i < down; ++i) NeonDot(x - 60 + 13 * i, y - 7, kNeonGround, 4);
   for (int i = 0; i < up; ++i) NeonDot(x - 60 + 13 * i, y - 63, kNeonUpper, 4);
-  SmallAt(x - 60, y + 10, note);
+  Label(x - 60, y + 10, note);
 }
 
 void PumpPage() {
@@ -192,7 +192,7 @@ void PumpPage() {
   setcolor(kInk);
   ArrowRight(276, 392, 80);
   setlinestyle(SOLID_LINE, 0, 1);
-  SmallAt(282, 372, "pump");
+  Label(282, 372, "pump");
   DescribePicture(0, 320, 639, 440,
                   "Two pairs of levels: in the warm gas all ten atoms are on the lower level; pumped, seven "
                   "are on the upper level and three on the lower, a population inversion.");
@@ -284,12 +284,12 @@ void DrawScene(const double* v) {
   // The source and the labels.
   setfillstyle(SOLID_FILL, kGlass);
   bar(kSourceX - 14, kFlightY - 12, kSourceX - 4, kFlightY + 12);
-  SmallAt(kSourceX - 14, kFlightY + 22, "photons in");
-  SmallAt(kAtomX - 40, kFlightY + 44, "the atom");
-  SmallAt(538, 106, "excited");
-  SmallAt(538, 146, "ground");
-  SmallAt(410, 126, "1.96 eV");
-  SmallAt(452, 84, "its two levels:");
+  Label(kSourceX - 14, kFlightY + 22, "photons in");
+  Label(kAtomX - 40, kFlightY + 44, "the atom");
+  Label(538, 106, "excited");
+  Label(538, 146, "ground");
+  Label(410, 126, "1.96 eV");
+  Label(452, 84, "its two levels:");
   DrawAtom(AtomShownExcited(v));
   XorFlight(g_flight);
 }
@@ -443,7 +443,7 @@ const Animation kAnimation = {
 
 // Quit moves on to the quiz.
 void ExperimentPage() {
-  RunAnimatedExperiment(kExperiment, kAnimation);
+  RunExperiment(kExperiment, kAnimation);
   CmdKey = CmdAhead;
 }
 

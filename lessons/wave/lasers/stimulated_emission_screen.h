@@ -2,7 +2,7 @@
 // animation of a fired photon.
 #pragma once
 
-#include "lessons/wave/lasers/animated_experiment.h"
+#include "toolkit/experiment.h"
 #include "toolkit/experiment.h"
 
 namespace stimulated_emission {

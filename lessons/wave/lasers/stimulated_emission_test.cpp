@@ -186,7 +186,7 @@ class OneAtomScreen : public ::testing::Test {
     g_clock.keys = std::move(keys);
     g_clock.stop = stop;
     try {
-      RunAnimatedExperiment(TheExperiment(), OneAtomAnimation());
+      RunExperiment(TheExperiment(), OneAtomAnimation());
     } catch (const FrontEndStop&) {
     }
   }

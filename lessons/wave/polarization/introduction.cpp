@@ -42,11 +42,7 @@ constexpr int kChosenColour = 4;   // the filter that < and > turn, red
 constexpr int kLabelColour = 15;
 constexpr int kGuideColour = 8;    // dotted guides and grid lines
 
-void SmallAt(int x, int y, const char* s, int colour = kLabelColour) {
-  setcolor(colour);
-  moveto(x, y);
-  OutSmall(s);
-}
+void Label(int x, int y, const char* s, int colour = kLabelColour) { SmallAt(x, y, s, colour); }
 
 void MarkupAt(int x, int y, const char* s, int colour = kLabelColour) {
   setcolor(colour);
@@ -55,12 +51,7 @@ void MarkupAt(int x, int y, const char* s, int colour = kLabelColour) {
 }
 
 // Small text centred on x.
-void SmallCentred(int x, int y, const char* s, int colour = kLabelColour) {
-  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  const int w = textwidth(s);
-  settextstyle(BodyFont, HORIZ_DIR, BodySize);
-  SmallAt(x - w / 2, y, s, colour);
-}
+void LabelCentred(int x, int y, const char* s, int colour = kLabelColour) { SmallCentred(x, y, s, colour); }
 
 // A horizontal beam from x0 to x1 on row y, `half` pixels either side,
 // filled at the density of its share of the lamp's light, edged thinly.
@@ -135,8 +126,8 @@ void IntroPage() {
   PageTitle(kHeading);
   PageText(kIntroText);
   TransverseWave(60, 420, 292, 30, 120);
-  SmallAt(68, 258, "E", kFieldColour);
-  SmallAt(488, 288, "travel");
+  Label(68, 258, "E", kFieldColour);
+  Label(488, 288, "travel");
   // Unpolarized light, the filter, polarized light: all seen along the beam.
   constexpr int y = 380;
   BeamPiece(60, 300, y, 10, 1);
@@ -144,9 +135,9 @@ void IntroPage() {
   UnpolarizedStar(130, y, 26, kFieldColour);
   FilterFace(300, y, 34, 0, kRimColour, false);
   FieldArrow(470, y, 26, 0, kFieldColour);
-  SmallCentred(130, 418, "unpolarized");
-  SmallCentred(300, 422, "filter, axis upright");
-  SmallCentred(470, 418, "polarized");
+  LabelCentred(130, 418, "unpolarized");
+  LabelCentred(300, 422, "filter, axis upright");
+  LabelCentred(470, 418, "polarized");
   MarkupAt(86, 332, "100 W/m~2");
   MarkupAt(430, 332, "50 W/m~2");
   DescribePicture(0, 250, 639, 440,
@@ -193,11 +184,11 @@ void SplitPicture(int x, int y, int len) {
   setlinestyle(SOLID_LINE, 0, 1);
   setcolor(kLabelColour);
   arc(x, y, 60, 90, 40);
-  SmallAt(x - 14, y - len - 14, "E", kFieldColour);
-  SmallAt(x + 56, y - 68, "E cos \xE9: passes", 2);
-  SmallAt(x - 124, y - 52, "stopped", kChosenColour);
-  SmallAt(x + 6, y - 56, "\xE9");
-  SmallAt(x + 80, y - 118, "axis", kGuideColour);
+  Label(x - 14, y - len - 14, "E", kFieldColour);
+  Label(x + 56, y - 68, "E cos \xE9: passes", 2);
+  Label(x - 124, y - 52, "stopped", kChosenColour);
+  Label(x + 6, y - 56, "\xE9");
+  Label(x + 80, y - 118, "axis", kGuideColour);
 }
 
 // I = 50 cos^2(theta) from 0 to 90 degrees, with the page's three examples.
@@ -211,14 +202,14 @@ void MalusGraph(int left, int bottom, int width, int height) {
   for (int t = 0; t <= 90; t += 30) {
     line(x_of(t), bottom, x_of(t), bottom + 3);
     const std::string s = std::to_string(t);
-    SmallCentred(x_of(t), bottom + 6, (s + "\xF8").c_str());
+    LabelCentred(x_of(t), bottom + 6, (s + "\xF8").c_str());
   }
   for (int i = 0; i <= 50; i += 25) {
     line(left - 3, y_of(i), left, y_of(i));
-    SmallAt(left - 12 - 8 * (i >= 10), y_of(i) - 4, std::to_string(i).c_str());
+    Label(left - 12 - 8 * (i >= 10), y_of(i) - 4, std::to_string(i).c_str());
   }
-  SmallAt(left - 28, bottom - height - 22, "I, W/m2");
-  SmallAt(left + width + 14, bottom - 4, "\xE9");
+  Label(left - 28, bottom - height - 22, "I, W/m2");
+  Label(left + width + 14, bottom - 4, "\xE9");
   setcolor(2);
   setlinestyle(SOLID_LINE, 0, 2);
   int px = x_of(0), py = y_of(50);
@@ -238,7 +229,7 @@ void MalusGraph(int left, int bottom, int width, int height) {
     setcolor(kChosenColour);
     setfillstyle(SOLID_FILL, kChosenColour);
     fillellipse(x_of(m.t), y_of(m.i), 3, 3);
-    SmallAt(x_of(m.t) + m.dx, y_of(m.i) - 14, m.label, kChosenColour);
+    Label(x_of(m.t) + m.dx, y_of(m.i) - 14, m.label, kChosenColour);
   }
 }
 
@@ -286,7 +277,7 @@ void FilterRow(int y, const double* axes, const int* xs, int count, int end, con
     } else {
       FieldArrow(mid, y - 34, 16 * std::sqrt(2 * share), axes[i - 1], kFieldColour);
     }
-    SmallCentred(mid, y + 16, labels[i]);
+    LabelCentred(mid, y + 16, labels[i]);
     x0 = x1;
   }
   Lamp(lamp_x, y);
@@ -510,7 +501,7 @@ void DrawScene(const double* v) {
     FilterFace(kFilterX[i], kBeamY, kFaceR, v[kAxis1 + i], chosen ? kChosenColour : kRimColour, chosen,
                !FilterIn(v, i));
     const std::string name = "filter " + std::to_string(i + 1) + (FilterIn(v, i) ? "" : " out");
-    SmallCentred(kFilterX[i], 262, name.c_str(), chosen ? kChosenColour : kLabelColour);
+    LabelCentred(kFilterX[i], 262, name.c_str(), chosen ? kChosenColour : kLabelColour);
   }
   // E in each piece: every way from the lamp, then along the last filter's
   // axis, as long as the field is strong (the square root of the light).
@@ -529,15 +520,15 @@ void DrawScene(const double* v) {
   for (int pct : {25, 50, 100}) {
     const int y = kBarBottom - kBarFull * pct / 100;
     line(44, y, kCardX, y);
-    SmallAt(4, y - 4, (std::to_string(pct) + "%").c_str());
+    Label(4, y - 4, (std::to_string(pct) + "%").c_str());
   }
   setlinestyle(SOLID_LINE, 0, 1);
   setcolor(kLabelColour);
   line(44, kBarBottom, kCardX, kBarBottom);
   for (int i = 0; i <= 3; ++i) ShareBar(mids[i], i == 0 ? 1 : s.after[i - 1]);
-  SmallCentred(mids[0], kBarBottom + 6, "lamp");
+  LabelCentred(mids[0], kBarBottom + 6, "lamp");
   for (int i = 1; i <= 3; ++i) {
-    SmallCentred(mids[i], kBarBottom + 6, ("after " + std::to_string(i)).c_str());
+    LabelCentred(mids[i], kBarBottom + 6, ("after " + std::to_string(i)).c_str());
   }
 }
 
@@ -575,12 +566,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kFilterQuiz = {
@@ -597,7 +582,7 @@ const Page kPages[] = {
     {IntroPage},
     {MalusPage},
     {ThirdPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -40,8 +40,6 @@ using polarization_draw::LightLevel;
 using polarization_draw::Px;
 using polarization_draw::Segment;
 using polarization_draw::SetLevelFill;
-using polarization_draw::SmallText;
-using polarization_draw::SmallTextCentred;
 using polarization_draw::UnpolarizedStar;
 
 constexpr const char* kHeading = "Liquid  Crystal  Displays";
@@ -168,8 +166,8 @@ void CellRow(const RowView& r, double twist, double front_axis, bool angles, boo
   Layer(xl, xr, r.y - kLayerHalf, r.y + kLayerHalf, twist, kColumns, 3);
   FilterFace(rear, r.y, kFaceR, 0, kRimColour, false);
   FilterFace(front, r.y, kFaceR, front_axis, kRimColour, false);
-  SmallTextCentred(rear, r.y + kFaceR + 8, "rear", kLabelColour);
-  SmallTextCentred(front, r.y + kFaceR + 8, "front", kLabelColour);
+  SmallCentred(rear, r.y + kFaceR + 8, "rear", kLabelColour);
+  SmallCentred(front, r.y + kFaceR + 8, "front", kLabelColour);
   // E seen along the beam.
   const int ye = r.y - kFieldDy;
   UnpolarizedStar(r.x0 + 22, ye, 11, kFieldColour);
@@ -183,10 +181,10 @@ void CellRow(const RowView& r, double twist, double front_axis, bool angles, boo
     FieldArrow(x, ye, kFieldR - 2, turned, kFieldColour);
     if (angles) {
       const std::string a = FixedField(turned, 0, 0) + "\xF8";
-      SmallTextCentred(x, ye - kFieldR - 12, a.c_str(), kFieldColour);
+      SmallCentred(x, ye - kFieldR - 12, a.c_str(), kFieldColour);
     }
     const std::string depth = k == kColumns - 1 ? "5 \xE6m" : std::to_string(k);
-    SmallTextCentred(x + (k == kColumns - 1 ? 8 : 0), r.y - kLayerHalf - 12, depth.c_str(), kLabelColour);
+    SmallCentred(x + (k == kColumns - 1 ? 8 : 0), r.y - kLayerHalf - 12, depth.c_str(), kLabelColour);
   }
   const int after = (front + end) / 2;
   setcolor(kGuideColour);
@@ -231,13 +229,13 @@ void CellPage() {
   PageTitle(kHeading);
   PageText(kCellText);
   CellRow(kCellPageRow, 90, kCrossed, true, false);
-  SmallText(452, 268, "E, seen along", kFieldColour);
-  SmallText(452, 280, "the beam", kFieldColour);
-  SmallText(452, 336, "molecules, seen", kRodEdge);
-  SmallText(452, 348, "from the side", kRodEdge);
-  SmallText(452, 376, "glass plates", kLabelColour);
-  SmallText(452, 388, "brushed 90\xF8 apart", kLabelColour);
-  SmallText(8, 424, "backlight", kLabelColour);
+  SmallAt(452, 268, "E, seen along", kFieldColour);
+  SmallAt(452, 280, "the beam", kFieldColour);
+  SmallAt(452, 336, "molecules, seen", kRodEdge);
+  SmallAt(452, 348, "from the side", kRodEdge);
+  SmallAt(452, 376, "glass plates", kLabelColour);
+  SmallAt(452, 388, "brushed 90\xF8 apart", kLabelColour);
+  SmallAt(8, 424, "backlight", kLabelColour);
   DescribePicture(0, 250, 639, 440,
                   "A backlight's beam through a filter with an upright axis, then through a layer of rod "
                   "molecules between two glass plates: the rods turn from upright at the rear plate to "
@@ -273,14 +271,14 @@ void CrossedGraph(int left, int bottom, int width, int height) {
   for (int t = 0; t <= 90; t += 45) {
     line(x_of(t), bottom, x_of(t), bottom + 3);
     const std::string s = std::to_string(t) + "\xF8";
-    SmallTextCentred(x_of(t), bottom + 6, s.c_str(), kLabelColour);
+    SmallCentred(x_of(t), bottom + 6, s.c_str(), kLabelColour);
   }
   for (int pct : {25, 50}) {
     line(left - 3, y_of(pct / 100.0), left, y_of(pct / 100.0));
-    SmallText(left - 36, y_of(pct / 100.0) - 4, (std::to_string(pct) + "%").c_str(), kLabelColour);
+    SmallAt(left - 36, y_of(pct / 100.0) - 4, (std::to_string(pct) + "%").c_str(), kLabelColour);
   }
-  SmallText(left - 20, bottom - height - 24, "I / I0", kLabelColour);
-  SmallText(left + width + 14, bottom - 4, "\xED", kLabelColour);
+  SmallAt(left - 20, bottom - height - 24, "I / I0", kLabelColour);
+  SmallAt(left + width + 14, bottom - 4, "\xED", kLabelColour);
   setcolor(kCurveColour);
   setlinestyle(SOLID_LINE, 0, 2);
   int px = x_of(0), py = y_of(0);
@@ -301,7 +299,7 @@ void CrossedGraph(int left, int bottom, int width, int height) {
     setcolor(kMarkColour);
     setfillstyle(SOLID_FILL, kMarkColour);
     fillellipse(x, y, 3, 3);
-    SmallText(x + m.dx, y + m.dy, m.label, kMarkColour);
+    SmallAt(x + m.dx, y + m.dy, m.label, kMarkColour);
   }
 }
 
@@ -310,17 +308,17 @@ void CrossedPage() {
   PageText(kCrossedText);
   Layer(64, 184, 300, 420, 90, 4, 3);
   Layer(268, 388, 300, 420, 0, 4, 3);
-  SmallTextCentred(124, 272, "0 V: twisted", kLabelColour);
-  SmallTextCentred(124, 284, "E turns 90\xF8", kFieldColour);
-  SmallTextCentred(328, 272, "5 V: standing up", kLabelColour);
-  SmallTextCentred(328, 284, "E does not turn", kFieldColour);
+  SmallCentred(124, 272, "0 V: twisted", kLabelColour);
+  SmallCentred(124, 284, "E turns 90\xF8", kFieldColour);
+  SmallCentred(328, 272, "5 V: standing up", kLabelColour);
+  SmallCentred(328, 284, "E does not turn", kFieldColour);
   // The field between the plates of the powered cell.
   setcolor(kGuideColour);
   setlinestyle(DASHED_LINE, 0, 1);
   line(268, 428, 388, 428);
   setlinestyle(SOLID_LINE, 0, 1);
   ArrowHead(At(388, 428), At(1, 0), 6);
-  SmallText(300, 432, "field", kGuideColour);
+  SmallAt(300, 432, "field", kGuideColour);
   CrossedGraph(474, 414, 130, 100);
   DescribePicture(0, 262, 639, 446,
                   "Left: the layer with no voltage, its rod molecules turning from upright to end on "
@@ -368,8 +366,8 @@ void BudgetBar(int x, int bottom, int height, double share, const char* label, c
   setcolor(kLightEdge);
   setlinestyle(SOLID_LINE, 0, 1);
   rectangle(x - 14, bottom - h, x + 14, bottom);
-  SmallTextCentred(x, bottom - h - 12, value, kLabelColour);
-  SmallTextCentred(x, bottom + 6, label, kLabelColour);
+  SmallCentred(x, bottom - h - 12, value, kLabelColour);
+  SmallCentred(x, bottom + 6, label, kLabelColour);
 }
 
 void PixelPage() {
@@ -398,15 +396,15 @@ void PixelPage() {
     const int col = i % 3, row = i / 3;
     Pixel(kLeft + col * (3 * kW + kGap), kTop + row * (kH + kGap), kW, kH, shades[i]);
   }
-  SmallTextCentred(kLeft + 75, 436, "3 x 3 pixels", kLabelColour);
+  SmallCentred(kLeft + 75, 436, "3 x 3 pixels", kLabelColour);
   // Where the light goes.
   constexpr int kBottom = 414, kFull = 110;
   BudgetBar(462, kBottom, kFull, 1, "backlight", "100%");
   BudgetBar(534, kBottom, kFull, 0.5, "rear", "50%");
   BudgetBar(602, kBottom, kFull, lcd::MostThroughColourScreen(), "colour", "17%");
-  SmallTextCentred(534, kBottom + 18, "filter", kLabelColour);
-  SmallTextCentred(602, kBottom + 18, "filter", kLabelColour);
-  SmallText(432, 270, "at most, of the backlight", kLabelColour);
+  SmallCentred(534, kBottom + 18, "filter", kLabelColour);
+  SmallCentred(602, kBottom + 18, "filter", kLabelColour);
+  SmallAt(432, 270, "at most, of the backlight", kLabelColour);
   DescribePicture(0, 266, 639, 446,
                   "Left: a screen with a small patch marked; beside it the patch magnified, three by three "
                   "pixels, each three stripes of red, green and blue, lit in different mixes (white, "
@@ -502,11 +500,11 @@ void VoltageGraph(double volts, double front_axis) {
   line(kGraphLeft, kGraphBottom, VoltsX(5) + 6, kGraphBottom);
   line(kGraphLeft, kGraphBottom, kGraphLeft, kGraphTop - 6);
   line(VoltsX(5), kGraphBottom, VoltsX(5), kGraphTop - 6);
-  SmallText(kGraphLeft - 36, kGraphTop - 4, "50%", kCurveColour);
-  SmallText(kGraphLeft - 12, kGraphBottom - 4, "0", kLabelColour);
-  SmallText(VoltsX(5) + 6, kGraphTop - 4, "90\xF8", kTwistColour);
-  SmallText(kGraphLeft + 4, kGraphTop - 18, "transmission", kCurveColour);
-  SmallText(VoltsX(5) - 64, kGraphTop - 18, "twist \xED", kTwistColour);
+  SmallAt(kGraphLeft - 36, kGraphTop - 4, "50%", kCurveColour);
+  SmallAt(kGraphLeft - 12, kGraphBottom - 4, "0", kLabelColour);
+  SmallAt(VoltsX(5) + 6, kGraphTop - 4, "90\xF8", kTwistColour);
+  SmallAt(kGraphLeft + 4, kGraphTop - 18, "transmission", kCurveColour);
+  SmallAt(VoltsX(5) - 64, kGraphTop - 18, "twist \xED", kTwistColour);
   for (int which = 0; which < 2; ++which) {
     setcolor(which == 0 ? kTwistColour : kCurveColour);
     setlinestyle(which == 0 ? DASHED_LINE : SOLID_LINE, 0, which == 0 ? 1 : 2);
@@ -542,7 +540,7 @@ void Slider(double volts) {
   setlinestyle(SOLID_LINE, 0, 1);
   for (int v = 0; v <= 5; ++v) {
     line(VoltsX(v), kSliderY - 8, VoltsX(v), kSliderY - 4);
-    SmallTextCentred(VoltsX(v), kGraphBottom + 6, (std::to_string(v) + (v == 5 ? " V" : "")).c_str(),
+    SmallCentred(VoltsX(v), kGraphBottom + 6, (std::to_string(v) + (v == 5 ? " V" : "")).c_str(),
                      kLabelColour);
   }
   setfillstyle(SOLID_FILL, 7);
@@ -553,7 +551,7 @@ void Slider(double volts) {
   bar(x - 4, kSliderY - 9, x + 4, kSliderY + 9);
   setcolor(kLabelColour);
   rectangle(x - 4, kSliderY - 9, x + 4, kSliderY + 9);
-  SmallText(VoltsX(5) + 14, kSliderY - 4, "supply", kLabelColour);
+  SmallAt(VoltsX(5) + 14, kSliderY - 4, "supply", kLabelColour);
 }
 
 void DrawScene(const double* v) {
@@ -577,8 +575,8 @@ void DrawScene(const double* v) {
   setcolor(kLabelColour);
   setlinestyle(SOLID_LINE, 0, 1);
   rectangle(kPixelLeft - 1, kPixelTop - 1, kPixelLeft + kPixelSize + 1, kPixelTop + kPixelSize + 1);
-  SmallTextCentred(kPixelLeft + kPixelSize / 2, kPixelTop + kPixelSize + 8, "the pixel, seen", kLabelColour);
-  SmallTextCentred(kPixelLeft + kPixelSize / 2, kPixelTop + kPixelSize + 20, "from the front", kLabelColour);
+  SmallCentred(kPixelLeft + kPixelSize / 2, kPixelTop + kPixelSize + 8, "the pixel, seen", kLabelColour);
+  SmallCentred(kPixelLeft + kPixelSize / 2, kPixelTop + kPixelSize + 20, "from the front", kLabelColour);
 }
 
 std::string Describe(const double* v) {
@@ -613,12 +611,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kPixelQuiz = {
@@ -637,7 +629,7 @@ const Page kPages[] = {
     {CellPage},
     {CrossedPage},
     {PixelPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -51,11 +51,7 @@ constexpr int kGlassColour = 11;  // light cyan
 constexpr int kLabelColour = 15;
 constexpr int kGuideColour = 8;   // normals, grid lines
 
-void SmallAt(int x, int y, const char* s, int colour = kLabelColour) {
-  setcolor(colour);
-  moveto(x, y);
-  OutSmall(s);
-}
+void Label(int x, int y, const char* s, int colour = kLabelColour) { SmallAt(x, y, s, colour); }
 
 Vec2 At(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
@@ -224,15 +220,15 @@ void ReflectanceGraph(int left, int bottom, int width, int height, double n, dou
   for (int deg = 0; deg <= 90; deg += 30) {
     line(x_of(deg), bottom, x_of(deg), bottom + 3);
   }
-  SmallAt(left - 4, bottom + 6, "0");
-  SmallAt(x_of(90) - 12, bottom + 6, "90\xF8");
-  SmallAt(left - 34, y_of(1) - 4, "100%");
-  SmallAt(left - 26, y_of(0.5) - 4, "50%");
+  Label(left - 4, bottom + 6, "0");
+  Label(x_of(90) - 12, bottom + 6, "90\xF8");
+  Label(left - 34, y_of(1) - 4, "100%");
+  Label(left - 26, y_of(0.5) - 4, "50%");
   const double brewster = BrewsterAngle(kAir, n);
   // Brewster's angle: a tick under the axis.
   setcolor(kPColour);
   line(x_of(brewster), bottom + 1, x_of(brewster), bottom + 5);
-  SmallAt(x_of(brewster) - 8, bottom + 6, "\xE9" "B", kPColour);
+  Label(x_of(brewster) - 8, bottom + 6, "\xE9" "B", kPColour);
   // The two curves, a pixel at a time.
   for (int which = 0; which < 2; ++which) {
     setcolor(which == 0 ? kSColour : kPColour);
@@ -283,7 +279,7 @@ void WaysPage() {
   PageText(kWaysText);
   constexpr int label_y = 262;
   // Dichroism: lamp light through a sheet, E upright after it.
-  SmallAt(20, label_y, "dichroism");
+  Label(20, label_y, "dichroism");
   setfillpattern(FillPatterns[6], kLightColour);
   bar(14, 340, 84, 352);
   setfillpattern(FillPatterns[3], kLightColour);
@@ -292,7 +288,7 @@ void WaysPage() {
   FilterFace(84, 346, 30, 0, kLabelColour, false);
   FieldArrow(132, 312, 14, 0, kSColour);
   // Reflection: light off a surface, s light back.
-  SmallAt(176, label_y, "reflection");
+  Label(176, label_y, "reflection");
   const RayView small = {240, 370, 90, 166, 280, 318, 440};
   {
     const Vec2 hit = At(small.hit_x, small.hit_y);
@@ -314,7 +310,7 @@ void WaysPage() {
   }
   // Scattering: sunlight across the page, scattered down toward an eye,
   // E out of the page on the way down.
-  SmallAt(336, label_y, "scattering");
+  Label(336, label_y, "scattering");
   setcolor(kLabelColour);
   setfillstyle(SOLID_FILL, kLightColour);
   fillellipse(350, 300, 12, 12);
@@ -332,11 +328,11 @@ void WaysPage() {
   setcolor(kLabelColour);
   line(444, 312, 456, 312);
   line(456, 312, 456, 300);
-  SmallAt(462, 318, "90\xF8");
+  Label(462, 318, "90\xF8");
   ellipse(444, 414, 0, 360, 12, 5);  // the eye below
-  SmallAt(424, 278, "air");
+  Label(424, 278, "air");
   // Birefringence: a calcite rhomb splits the ray into two, E crossed.
-  SmallAt(500, label_y, "birefringence");
+  Label(500, label_y, "birefringence");
   const Vec2 rhomb[4] = {{520, 300}, {600, 300}, {620, 400}, {540, 400}};
   setfillpattern(FillPatterns[2], kGlassColour);
   polarization_draw::FillConvex(rhomb, 4);
@@ -355,7 +351,7 @@ void WaysPage() {
   setlinestyle(SOLID_LINE, 0, 1);
   DotMarks(At(566, 300), At(566, 436), kSColour, 10, 20);
   StrokeMarks(At(566, 300), At(586, 400), kPColour, 20, 20, 4);
-  SmallAt(490, 420, "calcite");
+  Label(490, 420, "calcite");
   DescribePicture(0, 256, 639, 446,
                   "Four small pictures: lamp light through a sheet polarizer comes out with E upright; "
                   "light reflected off a surface comes back with E along the surface (dots); sunlight "
@@ -393,11 +389,11 @@ void BrewsterPage() {
   setlinestyle(SOLID_LINE, 0, 1);
   Segment(a, a + (b - hit));
   Segment(b, a + (b - hit));
-  SmallAt(kBrewsterView.hit_x - 150, kBrewsterView.hit_y - 20, "\xE9" "B = 56.3\xF8");
-  SmallAt(kBrewsterView.hit_x - 92, kBrewsterView.hit_y + 44, "\xE9t = 33.7\xF8");
-  SmallAt(kBrewsterView.hit_x + 26, kBrewsterView.hit_y + 6, "90\xF8");
-  SmallAt(50, kBrewsterView.hit_y + 60, "glass, n = 1.50");
-  SmallAt(50, kBrewsterView.hit_y - 70, "air");
+  Label(kBrewsterView.hit_x - 150, kBrewsterView.hit_y - 20, "\xE9" "B = 56.3\xF8");
+  Label(kBrewsterView.hit_x - 92, kBrewsterView.hit_y + 44, "\xE9t = 33.7\xF8");
+  Label(kBrewsterView.hit_x + 26, kBrewsterView.hit_y + 6, "90\xF8");
+  Label(50, kBrewsterView.hit_y + 60, "glass, n = 1.50");
+  Label(50, kBrewsterView.hit_y - 70, "air");
   DescribePicture(0, 274, 639, 448,
                   "Lamp light meets glass of index 1.50 at Brewster's angle, 56.3 degrees: the reflected "
                   "ray carries only s light (dots, E along the surface), no p light, and stands at 90 "
@@ -430,14 +426,14 @@ void FresnelPage() {
   setfillstyle(SOLID_FILL, kSColour);
   setcolor(kSColour);
   fillellipse(x_of(brewster), y_of(at.s), 3, 3);
-  SmallAt(x_of(brewster) - 30, y_of(at.s) - 16, "14.8%", kSColour);
+  Label(x_of(brewster) - 30, y_of(at.s) - 16, "14.8%", kSColour);
   setfillstyle(SOLID_FILL, kPColour);
   setcolor(kPColour);
   fillellipse(x_of(brewster), y_of(0), 3, 3);
-  SmallAt(x_of(0) + 6, y_of(0.04) - 14, "4%");
-  SmallAt(x_of(90) + 12, y_of(0.8), "Rs", kSColour);
-  SmallAt(x_of(90) + 12, y_of(0.6), "Rp", kPColour);
-  SmallAt(x_of(45) - 60, y_of(1) - 18, "glass, n = 1.50");
+  Label(x_of(0) + 6, y_of(0.04) - 14, "4%");
+  Label(x_of(90) + 12, y_of(0.8), "Rs", kSColour);
+  Label(x_of(90) + 12, y_of(0.6), "Rp", kPColour);
+  Label(x_of(45) - 60, y_of(1) - 18, "glass, n = 1.50");
   DescribePicture(0, 270, 639, 446,
                   "A graph of Rs and Rp for glass against the angle of incidence, 0 to 90 degrees: both "
                   "4 % straight in; Rs rising to 14.8 % at 56.3 degrees and to 100 % at grazing; Rp "
@@ -512,13 +508,13 @@ const Readout kReadouts[] = {
 
 void DrawScene(const double* v) {
   DrawRays(kBenchView, v[kIncidence], v[kIndex]);
-  SmallAt(kBenchView.left + 6, kBenchView.bottom - 14, ("glass, n2 = " + FixedField(v[kIndex], 0, 2)).c_str());
-  SmallAt(kBenchView.hit_x - 24, kBenchView.hit_y + 40, "\xE9t");
+  Label(kBenchView.left + 6, kBenchView.bottom - 14, ("glass, n2 = " + FixedField(v[kIndex], 0, 2)).c_str());
+  Label(kBenchView.hit_x - 24, kBenchView.hit_y + 40, "\xE9t");
   ReflectanceGraph(kGraphLeft, kGraphBottom, kGraphWidth, kGraphHeight, v[kIndex], v[kIncidence]);
-  SmallAt(kGraphLeft - 36, kGraphBottom - kGraphHeight - 24, "Rs", kSColour);
-  SmallAt(kGraphLeft - 12, kGraphBottom - kGraphHeight - 24, "and", kLabelColour);
-  SmallAt(kGraphLeft + 20, kGraphBottom - kGraphHeight - 24, "Rp", kPColour);
-  SmallAt(kGraphLeft + 40, kGraphBottom - kGraphHeight - 24, "against \xE9i");
+  Label(kGraphLeft - 36, kGraphBottom - kGraphHeight - 24, "Rs", kSColour);
+  Label(kGraphLeft - 12, kGraphBottom - kGraphHeight - 24, "and", kLabelColour);
+  Label(kGraphLeft + 20, kGraphBottom - kGraphHeight - 24, "Rp", kPColour);
+  Label(kGraphLeft + 40, kGraphBottom - kGraphHeight - 24, "against \xE9i");
 }
 
 std::string Describe(const double* v) {
@@ -553,12 +549,6 @@ const Experiment kExperiment = {
     .buttons = ButtonPlace::kBar,
 };
 
-// Quit moves on to the quiz.
-void ExperimentPage() {
-  RunExperiment(kExperiment);
-  CmdKey = CmdAhead;
-}
-
 // ---- the quiz ----
 
 const QuizSpec kBrewsterQuiz = {
@@ -575,7 +565,7 @@ const Page kPages[] = {
     {WaysPage},
     {BrewsterPage},
     {FresnelPage},
-    {ExperimentPage, PageEnd::kOwn},
+    {ExperimentPage<kExperiment>, PageEnd::kOwn},
     {QuizQuestionPage, PageEnd::kOwn},
 };
 

@@ -159,24 +159,6 @@ inline void FilterFace(int x, int y, int r, double axis, int rim, bool chosen, b
   line(x, y - r - 2, x, y - r - 6);
 }
 
-// Small text (the 8 x 8 font, 8 pixels a character) with its top-left
-// corner at (x, y), in `colour`; and centred on x.
-inline void SmallText(int x, int y, const char* s, int colour) {
-  setcolor(colour);
-  moveto(x, y);
-  OutSmall(s);
-}
-
-inline int SmallWidth(const char* s) {
-  int n = 0;
-  while (s[n] != '\0') ++n;
-  return 8 * n;
-}
-
-inline void SmallTextCentred(int x, int y, const char* s, int colour) {
-  SmallText(x - SmallWidth(s) / 2, y, s, colour);
-}
-
 // A beam seen from the side, along row y from x0 to x1, `half` pixels
 // either side: filled at the density of its share of the light, edged
 // thinly.

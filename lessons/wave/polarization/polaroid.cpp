@@ -26,8 +26,6 @@ using polarization_draw::FilterFace;
 using polarization_draw::HorizontalBeam;
 using polarization_draw::Px;
 using polarization_draw::Segment;
-using polarization_draw::SmallText;
-using polarization_draw::SmallTextCentred;
 using polarization_draw::UnpolarizedStar;
 using polaroid::LeftLens;
 using polaroid::Parts;
@@ -90,7 +88,7 @@ void TimeLine(int y) {
   setlinestyle(SOLID_LINE, 0, 1);
   for (int year = 1925; year <= 1950; year += 5) {
     line(YearX(year), y - 3, YearX(year), y + 3);
-    SmallTextCentred(YearX(year), y + 8, std::to_string(year).c_str(), kGuideColour);
+    SmallCentred(YearX(year), y + 8, std::to_string(year).c_str(), kGuideColour);
   }
   // The events, each a dot on the line and a label above it: centred on
   // its stem, or ending left of it, or starting right of it, so that the
@@ -111,11 +109,11 @@ void TimeLine(int y) {
     fillellipse(x, y, 3, 3);
     setlinestyle(SOLID_LINE, 0, 1);
     line(x, y - 4, x, top + (e.side == kCentre ? 10 : 2));
-    const int w = polarization_draw::SmallWidth(e.label);
+    const int w = SmallWidth(e.label);
     const int left = e.side == kCentre ? x - w / 2 : (e.side == kLeftOf ? x - 4 - w : x + 4);
-    SmallText(left, top, e.label, kMarkColour);
+    SmallAt(left, top, e.label, kMarkColour);
   }
-  SmallText(YearX(1929) - 36, y + 22, "late 1920s", kGuideColour);
+  SmallAt(YearX(1929) - 36, y + 22, "late 1920s", kGuideColour);
 }
 
 // A lamp's beam through two ideal sheets at axes 0 and `second`, from x:
@@ -132,15 +130,15 @@ void SheetPair(int x, int y, double second, const char* out_label) {
   UnpolarizedStar((x + s1) / 2 + 6, y - 38, 10, kFieldColour);
   FieldArrow((s1 + s2) / 2, y - 38, 12, 0, kFieldColour);
   FieldArrow((s2 + end) / 2, y - 38, 12 * std::sqrt(2 * after2), second, kFieldColour);
-  SmallTextCentred((s2 + end) / 2 + 6, y + 16, out_label, kLabelColour);
+  SmallCentred((s2 + end) / 2 + 6, y + 16, out_label, kLabelColour);
 }
 
 void StoryPage() {
   PageTitle(kHeading);
   PageText(kStoryText);
   TimeLine(290);
-  SmallText(40, 330, "parallel sheets", kLabelColour);
-  SmallText(360, 330, "crossed sheets", kLabelColour);
+  SmallAt(40, 330, "parallel sheets", kLabelColour);
+  SmallAt(360, 330, "crossed sheets", kLabelColour);
   SheetPair(40, 398, 0, "50 W/m2");
   SheetPair(360, 398, 90, "0");
   DescribePicture(0, 252, 639, 440,
@@ -203,8 +201,8 @@ void Road(int left, int top, int right, int bottom) {
   setcolor(kFieldColour);
   for (int dx : {-36, 36}) FieldArrow(mid + dx, gy, 20, 90, kFieldColour);
   FieldArrow(mid, gy, 7, 0, kFieldColour);
-  SmallText(left + 4, top + 4, "glare off the wet road:", kFieldColour);
-  SmallText(left + 4, top + 16, "E mostly horizontal", kFieldColour);
+  SmallAt(left + 4, top + 4, "glare off the wet road:", kFieldColour);
+  SmallAt(left + 4, top + 16, "E mostly horizontal", kFieldColour);
 }
 
 // A pair of bars, glare and the rest of the scene, at x, on the scale of
@@ -219,9 +217,9 @@ void BarPair(int x, int bottom, int full, double glare, double scene, const char
   if (hs > 0) bar(x + 5, bottom - hs, x + 23, bottom);
   setcolor(kFieldColour);
   rectangle(x + 5, bottom - hs, x + 23, bottom);
-  SmallTextCentred(x - 14, bottom - hg - 11, FixedField(glare, 0, 0).c_str(), kLightEdge);
-  SmallTextCentred(x + 14, bottom - hs - 11, FixedField(scene, 0, 0).c_str(), kFieldColour);
-  SmallTextCentred(x, bottom + 6, label, kLabelColour);
+  SmallCentred(x - 14, bottom - hg - 11, FixedField(glare, 0, 0).c_str(), kLightEdge);
+  SmallCentred(x + 14, bottom - hs - 11, FixedField(scene, 0, 0).c_str(), kFieldColour);
+  SmallCentred(x, bottom + 6, label, kLabelColour);
 }
 
 void GlarePage() {
@@ -234,14 +232,14 @@ void GlarePage() {
   BarPair(400, kBottom, kFull, polaroid::Total(glare), polaroid::Total(scene), "no glasses");
   BarPair(490, kBottom, kFull, PassedBy(glare, 0), PassedBy(scene, 0), "polarizing");
   BarPair(580, kBottom, kFull, PassedByTint(glare, 0.5), PassedByTint(scene, 0.5), "plain dark");
-  SmallTextCentred(490, kBottom + 18, "(axis up)", kLabelColour);
-  SmallTextCentred(580, kBottom + 18, "(half)", kLabelColour);
+  SmallCentred(490, kBottom + 18, "(axis up)", kLabelColour);
+  SmallCentred(580, kBottom + 18, "(half)", kLabelColour);
   setfillstyle(SOLID_FILL, kLightColour);
   bar(372, 268, 384, 276);
   setfillstyle(SOLID_FILL, kSceneColour);
   bar(484, 268, 496, 276);
-  SmallText(390, 268, "glare", kLightEdge);
-  SmallText(502, 268, "scene", kFieldColour);
+  SmallAt(390, 268, "glare", kLightEdge);
+  SmallAt(502, 268, "scene", kFieldColour);
   DescribePicture(0, 260, 639, 446,
                   "Left: a road running to a low Sun, a wet patch on it shining with glare whose E is long "
                   "across and short upright. Right: bars of glare and of the rest of the scene: 100 and "
@@ -279,10 +277,10 @@ void LensBars(int x, int bottom, int full, double own, double other, int own_col
   rectangle(x - 20, bottom - ho, x - 4, bottom);
   rectangle(x + 4, bottom - ht, x + 20, bottom);
   const std::string a = FixedField(100 * own, 0, 1) + "%", b = FixedField(100 * other, 0, 1) + "%";
-  SmallText(x - 68, bottom - ho + 2, a.c_str(), own_colour);
-  SmallText(x + 24, bottom - ht - 6, b.c_str(), other_colour);
-  SmallText(x - 30, bottom + 5, "own", kLabelColour);
-  SmallText(x + 6, bottom + 5, "other", kLabelColour);
+  SmallAt(x - 68, bottom - ho + 2, a.c_str(), own_colour);
+  SmallAt(x + 24, bottom - ht - 6, b.c_str(), other_colour);
+  SmallAt(x - 30, bottom + 5, "own", kLabelColour);
+  SmallAt(x + 6, bottom + 5, "other", kLabelColour);
 }
 
 void StereoPage() {
@@ -300,14 +298,14 @@ void StereoPage() {
   setlinestyle(SOLID_LINE, 0, 1);
   FieldArrow(60, 300, 14, 45, kLeftColour);
   FieldArrow(190, 300, 14, 135, kRightColour);
-  SmallText(28, 394, "left: E +45\xF8", kLeftColour);
-  SmallText(124, 406, "right: E -45\xF8", kRightColour);
-  SmallText(20, 428, "the screen", kLabelColour);
+  SmallAt(28, 394, "left: E +45\xF8", kLeftColour);
+  SmallAt(124, 406, "right: E -45\xF8", kRightColour);
+  SmallAt(20, 428, "the screen", kLabelColour);
   // The glasses as their wearer looks through them, the head tilted.
   const Vec2 centre = {440, 330};
   const Vec2 across = AxisDirection(90 + kTilt);
   const Vec2 left = centre - 66 * across, right = centre + 66 * across;
-  SmallText(300, 270, "the glasses, head tilted 10\xF8", kLabelColour);
+  SmallAt(300, 270, "the glasses, head tilted 10\xF8", kLabelColour);
   setcolor(kLabelColour);
   setlinestyle(SOLID_LINE, 0, 3);
   Segment(left + 30 * across, right - 30 * across);
@@ -322,7 +320,7 @@ void StereoPage() {
   setlinestyle(SOLID_LINE, 0, 1);
   setcolor(kLabelColour);
   arc(Px(centre.x), Px(centre.y), 90 - Px(kTilt), 90, 40);
-  SmallText(Px(centre.x) + 18, Px(centre.y) - 44, "10\xF8", kLabelColour);
+  SmallAt(Px(centre.x) + 18, Px(centre.y) - 44, "10\xF8", kLabelColour);
   // What each lens lets through of each picture.
   const polaroid::StereoShares l = LeftLens(kTilt);
   LensBars(Px(left.x), 426, 50, l.own, l.other, kLeftColour, kRightColour);

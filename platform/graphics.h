@@ -222,6 +222,11 @@ void NoteSymbol(int x, int y, int width, int height, const char* utf8);
 // Describes the picture drawn in the box (left, top)-(right, bottom) in one
 // line of code page 437 text, for the screen's text; draws nothing.
 void DescribePicture(int left, int top, int right, int bottom, const char* text);
+// Tells the screen's text that the box (left, top)-(right, bottom), inside a
+// described picture, holds text of the program's own (an experiment's
+// readouts): it reads as lines of the page, not as the picture's labels;
+// draws nothing, and goes as a picture's description goes.
+void NoteTextPanel(int left, int top, int right, int bottom);
 // Tells the screen's text what just happened, in one line of code page 437
 // text read at row `top` (a quiz's mark), for screen readers to read out at
 // once, even while the program goes on pausing or sounding; draws nothing.

@@ -47,6 +47,9 @@ struct Piece {
   bool unicode;  // `text` is UTF-8 (a symbol); otherwise code page 437 as drawn
   bool picture;  // a picture's description (colour -1), read as "Picture: " and `text`
   std::string text;
+  // With `picture`: a box of the program's own text inside a picture
+  // (NoteTextPanel), read as the page's lines and not as labels; no reading.
+  bool panel = false;
 };
 
 struct SavedImage {
@@ -270,11 +273,11 @@ void Place(int x, int y, int w, int h, std::string text, bool unicode) {
 // the screen; one given before for the same box gives way to it. The text
 // drawn so far stays, and so does the bold copy still to come: describing
 // draws nothing.
-void AddPicture(int64_t x, int64_t y, int64_t w, int64_t h, std::string text) {
+void AddPicture(int64_t x, int64_t y, int64_t w, int64_t h, std::string text, bool panel = false) {
   const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
   const int64_t x1 = std::min<int64_t>(x + w, kScreenWidth);
   const int64_t y1 = std::min<int64_t>(y + h, kScreenHeight);
-  if (text.empty() || x0 >= x1 || y0 >= y1) return;
+  if ((text.empty() && !panel) || x0 >= x1 || y0 >= y1) return;
   const int left = static_cast<int>(x0), top = static_cast<int>(y0);
   const int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
   Compact();
@@ -282,13 +285,14 @@ void AddPicture(int64_t x, int64_t y, int64_t w, int64_t h, std::string text) {
   const CellRange r = Cells(left, top, width, height);
   for (const Entry& e : g_cells[r.r0][r.c0]) {
     const Piece& p = g_pieces[e.index];
-    if (!p.alive || !p.picture || p.x != left || p.y != top || p.w != width || p.h != height) {
+    if (!p.alive || !p.picture || p.panel != panel || p.x != left || p.y != top || p.w != width ||
+        p.h != height) {
       continue;
     }
     if (p.text == text) return;  // described again as it was
     Remove(e.index);
   }
-  g_pieces.push_back({left, top, width, height, -1, true, false, false, true, std::move(text)});
+  g_pieces.push_back({left, top, width, height, -1, true, false, false, true, std::move(text), panel});
   Register(static_cast<uint32_t>(g_pieces.size() - 1));
   ++g_version;
 }
@@ -502,6 +506,13 @@ void DescribePicture(int left, int top, int right, int bottom, const char* text)
              std::string(s.substr(begin, s.find_last_not_of(' ') - begin + 1)));
 }
 
+void NoteTextPanel(int left, int top, int right, int bottom) {
+  Settle();
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  AddPicture(left, top, int64_t{right} - left + 1, int64_t{bottom} - top + 1, std::string(), true);
+}
+
 void Announce(int top, const char* text) {
   Settle();
   if (text == nullptr) return;
@@ -586,7 +597,7 @@ void ScreenTextPutImage(int left, int top, const void* buffer, int op) {
     for (const Piece& p : s.pieces) {
       g_last = -1;
       if (p.picture) {
-        AddPicture(int64_t{p.x} - s.left + left, int64_t{p.y} - s.top + top, p.w, p.h, p.text);
+        AddPicture(int64_t{p.x} - s.left + left, int64_t{p.y} - s.top + top, p.w, p.h, p.text, p.panel);
       } else {
         Add(p.x - s.left + left, p.y - s.top + top, p.w, p.h, p.color, p.text, p.unicode);
       }
@@ -616,7 +627,7 @@ std::vector<ScreenTextItem> ScreenTextItems() {
   Settle();
   std::vector<ScreenTextItem> out;
   for (const Piece& p : g_pieces) {
-    if (p.alive) out.push_back({p.x, p.y, p.w, p.h, p.color, Reading(p), p.picture});
+    if (p.alive && !p.panel) out.push_back({p.x, p.y, p.w, p.h, p.color, Reading(p), p.picture});
   }
   return out;
 }
@@ -630,7 +641,8 @@ std::vector<std::string> ScreenTextLines() {
   // Pictures side by side read left to right.
   std::stable_sort(pictures.begin(), pictures.end(),
                    [](const Piece* a, const Piece* b) { return a->x < b->x; });
-  // The smallest picture holding half or more of the box, or -1.
+  // The smallest picture holding half or more of the box, or -1: also when
+  // that is a panel of the program's own text (NoteTextPanel).
   auto owner = [&](int x, int y, int w, int h) {
     const Piece box{x, y, w, h, 0, true, false, false, false, {}};
     long found = -1;
@@ -641,7 +653,7 @@ std::vector<std::string> ScreenTextLines() {
         found = static_cast<long>(k);
       }
     }
-    return found;
+    return found >= 0 && pictures[static_cast<size_t>(found)]->panel ? -1 : found;
   };
   std::vector<std::pair<int, std::string>> lines;
   // The program's note first, so that it comes before the text at its top.
@@ -679,6 +691,7 @@ std::vector<std::string> ScreenTextLines() {
     if (std::string joined = JoinLine(page); !joined.empty()) lines.push_back({line.top, joined});
   }
   for (size_t k = 0; k < pictures.size(); ++k) {
+    if (pictures[k]->panel) continue;
     std::string reading = Reading(*pictures[k]);
     std::string joined;
     for (const std::string& label : labels[k]) {

@@ -56,8 +56,9 @@ std::vector<ScreenTextItem> ScreenTextItems();
 // leaves the page's lines and is read after the description, the labels in
 // reading order and joined by semicolons:
 //   "Picture: A ray bends at the surface. Labels: θ1; First Material n1."
-// So a label is heard with what it names, and text drawn in the picture
-// (a readout) changes the picture's line alone.
+// So a label is heard with what it names. Text in a panel of the program's
+// own (NoteTextPanel: an experiment's readouts) stays the page's lines,
+// when the panel is the smallest box holding it.
 //
 // The program's note (Announce) is a line at its top, before the text
 // lines that start there.

@@ -192,6 +192,11 @@ void RedrawExperiment(const Experiment& e, const ExperimentState& s) {
     moveto(e.readout_x, e.readout_y + i * e.readout_step);
     OutMarkup(ReadoutLine(e.readouts[i], s.values).c_str());
   }
+  // The readouts read as lines of their own, not as labels of the scene.
+  if (e.readout_count > 0) {
+    const HitBox first = ReadoutBox(e, 0), last = ReadoutBox(e, e.readout_count - 1);
+    NoteTextPanel(first.Left, first.Top, last.Right, last.Bottom);
+  }
   setlinestyle(SOLID_LINE, 0, 1);
   if (MouseOn) MouseShow();
 }

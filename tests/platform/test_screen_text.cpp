@@ -306,6 +306,24 @@ const Case kCases[] = {
        Announce(200, nullptr);
      },
      {"QUIZ", "Wrong. You chose B: 45\xC2\xB0.", "sin 45\xC2\xB0"}},
+    {"text in a panel of the program's own inside a picture stays the page's lines; a cover takes the panel away",
+     [] {
+       DescribePicture(0, 60, 639, 400, "A lens bench");
+       Bold(300, 100, "F");
+       NoteTextPanel(8, 240, 247, 399);
+       Bold(8, 250, "f = 20.0 cm");
+       Bold(8, 274, "M = -0.67");
+       // A panel given again where it was, then covered with the text
+       // beside it: that text is a label again.
+       NoteTextPanel(8, 240, 247, 399);
+       DescribePicture(400, 60, 639, 300, "A second bench");
+       NoteTextPanel(400, 100, 639, 160);
+       setfillstyle(SOLID_FILL, 0);
+       bar(400, 100, 639, 160);
+       Bold(420, 120, "G");
+     },
+     {"Picture: A lens bench. Labels: F.", "Picture: A second bench. Labels: G.", "f = 20.0 cm",
+      "M = -0.67"}},
     {"text mostly outside a picture stays a line of the page",
      [] {
        DescribePicture(100, 100, 300, 200, "A prism");

@@ -98,9 +98,6 @@ void DrawDish(const DishView& v) {
 
 // ---- page 1: a lamp at the focus, the sun brought to it ----
 
-constexpr double kSunlight = 1000;  // W per square metre
-constexpr double kDishDiameter = 1.0;
-
 // A headlight: the reflector opens to the right, the bulb at its focus;
 // every ray from the bulb leaves parallel to the axis.
 void DrawHeadlight() {

@@ -4,7 +4,8 @@
 // the experiment, a changed readout rewrites its line of the region and the
 // picture's, described anew (so a screen reader reads those, not the whole
 // screen again); Ctrl+C puts the screen's text on the clipboard and reaches
-// nothing in the program.
+// nothing in the program; the quiz reads its heading apart from its answers,
+// and a choice is heard at once, with the answer chosen and the right one.
 //
 // usage: node tests/web/screen_text_test.mjs REPLAY_EXE WEB_DIR
 import { spawnSync } from 'node:child_process';
@@ -187,6 +188,43 @@ async function main() {
     await topic.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0, { timeout: 20000 });
     const snellPage = await waitForTitle(topic, "Snell's  Law");
     check(snellPage.lines.includes(kFirstLine), '?topic= starts in that topic', JSON.stringify(snellPage.lines));
+
+    // The quiz: a choice is heard at once, what was chosen and whether it was
+    // right, before the mark's tones end and the page waits again with its bar.
+    const quiz = await browser.newPage();
+    await quiz.goto(`${server.url}?seed=${kSeed}&topic=ray/mirrors/kinds`);
+    await quiz.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0, { timeout: 20000 });
+    await waitForTitle(quiz, 'Kinds of Mirrors');
+    for (const key of ['Space', 'ArrowRight', 'ArrowRight']) {
+      await quiz.keyboard.press(key);
+      await sleep(1500);
+    }
+    let asked = await readPage(quiz);
+    const quizDeadline = Date.now() + 20000;
+    while (!asked.lines.includes('QUIZ') && Date.now() < quizDeadline) {
+      await sleep(100);
+      asked = await readPage(quiz);
+    }
+    const answers = asked.lines.slice(asked.lines.indexOf('QUIZ') + 1);
+    check(asked.lines.includes('QUIZ') && answers.length === 5 &&
+      answers.every((l, i) => l.startsWith(`${'ABCDE'[i]} `)),
+      'the quiz is read with its heading apart from its five answers', JSON.stringify(asked.lines));
+    await sleep(500);
+    await watchRegion(quiz);
+    await quiz.keyboard.press('B');
+    const markDeadline = Date.now() + 20000;
+    let marked = await readPage(quiz);
+    while (!marked.lines.some((l) => l.startsWith('< Go Back')) && Date.now() < markDeadline) {
+      await sleep(100);
+      marked = await readPage(quiz);
+    }
+    const heard = await quiz.evaluate(() => window.rewritten);
+    const mark = heard.findIndex((l) => /^(Right|Wrong)\. You chose B: /.test(l));
+    const bar = heard.findIndex((l) => l.startsWith('< Go Back'));
+    check(mark >= 0 && bar > mark && (heard[mark].startsWith('Right.') ||
+      /The right answer is [A-E]: /.test(heard[mark])),
+      'a choice is read out with the answer chosen (and the right one after a wrong choice) before the page waits again',
+      JSON.stringify(heard));
   } finally {
     await browser.close();
     await server.close();

@@ -14,6 +14,9 @@
 //   @LUMARIS_TOPICS@       every menu item that leads to no menu
 //   @LUMARIS_WRITTEN@      those whose topic is written
 //   @LUMARIS_UNWRITTEN@    those still to be written ("COMING  SOON")
+//   @LUMARIS_COVERAGE@     "all N topics", or "W of the N topics" while some are unwritten
+//   @LUMARIS_UNWRITTEN_NOTE@  nothing, or while some are unwritten a clause on them
+//       that ends the sentence it follows ("; the other U ... COMING SOON")
 //   @LUMARIS_EXPERIMENTS@  written topics with an interactive experiment
 //   @LUMARIS_DEMO@         topics written in the demo edition
 //   @LUMARIS_EXPERIMENT_LIST@  the experiments by their menu labels ("Refraction"),
@@ -234,6 +237,14 @@ int main(int argc, char** argv) {
       {"LUMARIS_EXPERIMENTS", std::to_string(facts.experiments)},
       {"LUMARIS_DEMO", std::to_string(facts.demo)},
   };
+  const int unwritten = facts.topics - facts.written;
+  values["LUMARIS_COVERAGE"] = unwritten == 0 ? "all " + std::to_string(facts.topics) + " topics"
+                                              : std::to_string(facts.written) + " of the " +
+                                                    std::to_string(facts.topics) + " topics";
+  values["LUMARIS_UNWRITTEN_NOTE"] =
+      unwritten == 0 ? ""
+                     : "; the other " + std::to_string(unwritten) +
+                           (format == "man" ? ", not yet written, show COMING SOON" : " say they are coming soon");
   for (int i = 4; i < argc; ++i) {
     const std::string arg = argv[i];
     const size_t eq = arg.find('=');

@@ -73,12 +73,18 @@ grep -qF "$topics topics of ray optics, wave optics and vision, $experiments exp
   { cat "$tmp/about.txt"; fail "the about page does not count $topics topics and $experiments experiments"; }
 LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$p/share/man/man6/lumaris.6.gz" | sed 's/^ *//' >"$tmp/lumaris.6.txt"
 said=$(tr -s ' \n' '  ' <"$tmp/lumaris.6.txt")
-for phrase in "$written of the $topics topics" "$experiments of them with an interactive experiment" \
-              "the other $unwritten topics" "with $demo topics written"; do
+# All topics written, or some still to come: the pages say which.
+if [ "$unwritten" -eq 0 ]; then
+  coverage="all $topics topics" man_rest="A red arrow marks each menu item that leads to an experiment." xml_rest=""
+else
+  coverage="$written of the $topics topics" man_rest="the other $unwritten, not yet written" xml_rest="the other $unwritten say"
+fi
+for phrase in "$coverage in its menus" "$experiments of them with an interactive experiment" \
+              "$man_rest" "with $demo topics written"; do
   grep -qF "$phrase" <<<"$said" || fail "lumaris(6) does not say '$phrase'"
 done
 said=$(tr -s ' \n' '  ' <"$p/share/metainfo/$id.metainfo.xml")
-for phrase in "$written of the $topics topics" "Its $experiments experiments"; do
+for phrase in "$coverage in its menus" "Its $experiments experiments" ${xml_rest:+"$xml_rest"}; do
   grep -qF "$phrase" <<<"$said" || fail "the metainfo does not say '$phrase'"
 done
 [ "$(grep -c '<li>' "$p/share/metainfo/$id.metainfo.xml")" -eq "$experiments" ] || fail "the metainfo lists other than $experiments experiments"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <string>
 
 #include "lessons/wave/wave.h"
@@ -518,6 +517,13 @@ void SmallAnglePicture() {
 
 // ---- pages ----
 
+// The lines of a page's text before its last, the demo edition's note
+// in place of the picture.
+template <int N>
+constexpr int LinesBeforeNote(const PageLine (&)[N]) {
+  return N - 1;
+}
+
 const PageLine kIntroText[] = {
     {"Light waves that are in phase pass through two narrow"},
     {"slits a distance 'd' apart.  The waves go on toward the"},
@@ -534,7 +540,7 @@ void IntroPage() {
     PageText(kIntroText);
     return;
   }
-  PageText(kIntroText, std::size(kIntroText) - 1);
+  PageText(kIntroText, LinesBeforeNote(kIntroText));
   IntroPicture();
 }
 
@@ -555,7 +561,7 @@ void TheoryPage() {
     PageText(kTheoryText);
     return;
   }
-  PageText(kTheoryText, std::size(kTheoryText) - 1);
+  PageText(kTheoryText, LinesBeforeNote(kTheoryText));
   TheoryPicture();
 }
 
@@ -576,7 +582,7 @@ void SmallAnglePage() {
     PageText(kSmallAngleText);
     return;
   }
-  PageText(kSmallAngleText, std::size(kSmallAngleText) - 1);
+  PageText(kSmallAngleText, LinesBeforeNote(kSmallAngleText));
   SmallAnglePicture();
 }
 

@@ -2,7 +2,6 @@
 // data, then the eye experiment. Escape on any page, or Quit in the
 // experiment, returns to the menu.
 #include <cmath>
-#include <iterator>
 
 #include "lessons/vision/eyes/eye.h"
 #include "lessons/vision/vision.h"
@@ -113,14 +112,16 @@ Cornea DrawSketchEye(const SketchEye& e) {
 // Heights above the axis at which the rays meet the cornea.
 constexpr double kRayHeights[4] = {-24, -12, 12, 24};
 
-// Four rays in from the left: parallel from from_x, or from a point on the
-// axis at from_x. Each bends at the cornea toward a point `cornea_focus`
-// behind the lens, bends again at the lens and meets the others on the
-// retina.
-void SketchRays(const SketchEye& e, const Cornea& cornea, int from_x, bool from_point,
-                double cornea_focus) {
+// How far behind the cornea it alone would bring parallel light to a
+// focus, px at scale 1: it bends every ray by the same angle for the same
+// height, and about twice as much as the relaxed lens does.
+constexpr double kCorneaFocus = 200;
+
+// Four rays in from the left: parallel from from_x, or spreading from a
+// point on the axis at from_x. Each bends at the cornea, then at the lens,
+// which bends it as much more as it takes to meet the others on the retina.
+void SketchRays(const SketchEye& e, const Cornea& cornea, int from_x, bool from_point) {
   const int retina = RetinaEdgeX(e);
-  const double focus = e.lens_x + cornea_focus * e.scale;
   setcolor(kRayColour);
   setlinestyle(SOLID_LINE, 0, 1);
   for (double h : kRayHeights) {
@@ -128,7 +129,9 @@ void SketchRays(const SketchEye& e, const Cornea& cornea, int from_x, bool from_
     const double xc = CorneaX(cornea, dy);
     const int yc = e.axis_y + Round(dy);
     line(from_x, from_point ? e.axis_y : yc, Round(xc), yc);
-    const int yl = e.axis_y + Round(dy * (focus - e.lens_x) / (focus - xc));
+    const double slope_in = from_point ? dy / (xc - from_x) : 0.0;
+    const double slope = slope_in - dy / (kCorneaFocus * e.scale);
+    const int yl = e.axis_y + Round(dy + slope * (e.lens_x - xc));
     line(Round(xc), yc, e.lens_x, yl);
     line(e.lens_x, yl, retina, e.axis_y);
   }
@@ -137,6 +140,13 @@ void SketchRays(const SketchEye& e, const Cornea& cornea, int from_x, bool from_
     setfillstyle(SOLID_FILL, kInk);
     fillellipse(from_x, e.axis_y, 3, 3);
   }
+}
+
+// The lines of a page's text before its last, the demo edition's note
+// in place of the picture.
+template <int N>
+constexpr int LinesBeforeNote(const PageLine (&)[N]) {
+  return N - 1;
 }
 
 const PageLine kLensText[] = {
@@ -157,10 +167,10 @@ void EyesLensPage() {
     PageText(kLensText);
     return;
   }
-  PageText(kLensText, std::size(kLensText) - 1);
+  PageText(kLensText, LinesBeforeNote(kLensText));
   const SketchEye& e = kFarEye;
   const Cornea cornea = DrawSketchEye(e);
-  SketchRays(e, cornea, 40, false, 1.6 * 112);
+  SketchRays(e, cornea, 40, false);
   setcolor(kInk);
   setlinestyle(SOLID_LINE, 0, 1);
   const int top = e.axis_y - Px(e, 56);
@@ -195,9 +205,9 @@ const PageLine kMuscleText[] = {
 };
 
 // Left the relaxed eye seeing far, right the eye accommodating to a near point.
-constexpr SketchEye kRelaxedEye = {150, 352, 1.0, false};
-constexpr SketchEye kNearEye = {470, 352, 1.0, true};
-constexpr int kNearPointX = 350;
+constexpr SketchEye kRelaxedEye = {130, 352, 1.0, false};
+constexpr SketchEye kNearEye = {500, 352, 1.0, true};
+constexpr int kNearPointX = 310;
 
 void EyesMusclePage() {
   PageTitle("Normal  Eyes");
@@ -205,15 +215,15 @@ void EyesMusclePage() {
     PageText(kMuscleText);
     return;
   }
-  PageText(kMuscleText, std::size(kMuscleText) - 1);
+  PageText(kMuscleText, LinesBeforeNote(kMuscleText));
   const Cornea relaxed = DrawSketchEye(kRelaxedEye);
-  SketchRays(kRelaxedEye, relaxed, 16, false, 1.6 * 112);
+  SketchRays(kRelaxedEye, relaxed, 16, false);
   const Cornea near = DrawSketchEye(kNearEye);
-  SketchRays(kNearEye, near, kNearPointX, true, 3.5 * 112);
+  SketchRays(kNearEye, near, kNearPointX, true);
   setcolor(kInk);
   SmallAt(16, 270, "far: muscle relaxed, lens thin");
-  SmallAt(330, 270, "near: muscle contracted, lens thick");
-  SmallCentred(kNearPointX - 20, kNearEye.axis_y + 14, "near point");
+  SmallAt(320, 270, "near: muscle contracted, lens thick");
+  SmallCentred(kNearPointX, kNearEye.axis_y + 14, "near point");
   SmallAt(16, 436, "Not to scale.  Both focus on the retina.");
   DescribePicture(0, 266, 639, 444,
                   "Not to scale: two eyes from the side. Left, the muscle is relaxed, the lens thin, "

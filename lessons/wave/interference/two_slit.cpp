@@ -8,8 +8,10 @@
 
 #include "lessons/wave/wave.h"
 #include "menus/tree.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "toolkit/format.h"
+#include "toolkit/geometry.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/menus.h"
@@ -277,7 +279,250 @@ void DescribeSlits(int top) {
   DescribePicture(0, top, PanelX + PanelWidth + 10, BarrierBottom(), text.c_str());
 }
 
+// ---- the pictures of the lesson pages ----
+
+constexpr int kInk = 15;  // black on the white page
+constexpr int kWaveColour = 2;
+constexpr int kBarrierColour = 1;
+constexpr int kPathColour = 4;
+constexpr double kPi = 3.14159265358979323846;
+
+// A barrier at x from top to bottom with openings 6 px high centred on each
+// of the rows in `slits`.
+void PictureBarrier(int x, int top, int bottom, const int* slits, int count) {
+  setcolor(kBarrierColour);
+  setlinestyle(SOLID_LINE, 0, 2);
+  int from = top;
+  for (int k = 0; k < count; ++k) {
+    line(x, from, x, slits[k] - 4);
+    from = slits[k] + 4;
+  }
+  line(x, from, x, bottom);
+}
+
+// A screen seen edge on: a black column, and right of it the fringes as in
+// the experiment (cos^2 intensity in four shades, bright on the row
+// `centre`, `period` px from one bright band to the next), rows top to bottom.
+void PictureScreen(int x, int top, int bottom, int centre, int period) {
+  setfillstyle(SOLID_FILL, kInk);
+  bar(x, top, x + 4, bottom);
+  const int left = x + 8, right = x + 26;
+  for (int i = 0; 4 * i <= std::max(centre - top, bottom - centre); ++i) {
+    const double c = std::cos(kPi * 4 * i / period);
+    const double intensity = c * c;
+    if (!(intensity > 0)) continue;
+    const double s = std::log(intensity) + 0.5;
+    int pattern;
+    int colour = 2;
+    if (s > 0.43) {
+      pattern = 4;
+      colour = 10;
+    } else if (s > 0.31) {
+      pattern = 3;
+    } else if (s > 0.18) {
+      pattern = 2;
+    } else if (s > 0.006) {
+      pattern = 1;
+    } else {
+      continue;
+    }
+    setfillpattern(FillPatterns[pattern], colour);
+    for (int side : {-1, 1}) {
+      const int y = centre + side * 4 * i;
+      if (y - 2 >= top && y + 2 <= bottom) bar(left, y - 2, right, y + 2);
+    }
+  }
+}
+
+// A vertical or horizontal measure from a to b with arrowheads at both
+// ends, leaving a gap of `gap` px round its middle for its label.
+void Measure(Vec2 a, Vec2 b, int gap) {
+  setcolor(kInk);
+  setlinestyle(SOLID_LINE, 0, 1);
+  const Vec2 mid = 0.5 * (a + b);
+  const Vec2 u = Unit(b - a);
+  const Vec2 a_end = mid - (gap / 2.0) * u, b_end = mid + (gap / 2.0) * u;
+  line(Round(a.x), Round(a.y), Round(a_end.x), Round(a_end.y));
+  line(Round(b_end.x), Round(b_end.y), Round(b.x), Round(b.y));
+  ArrowHead(a, a - b, 6);
+  ArrowHead(b, b - a, 6);
+  setlinestyle(SOLID_LINE, 0, 1);
+}
+
+// The introduction's picture: waves in phase reach two slits from the
+// left, spread from each as circles and meet on a screen in bright and dark
+// bands.
+constexpr int kIntroAxisY = 310;
+constexpr int kIntroBarrierX = 160;
+constexpr int kIntroHalfSpacing = 20;
+constexpr int kIntroWavelength = 24;
+constexpr int kIntroScreenX = 470;
+constexpr int kIntroFringePeriod = 40;
+
+void IntroPicture() {
+  const int slits[2] = {kIntroAxisY - kIntroHalfSpacing, kIntroAxisY + kIntroHalfSpacing};
+  // The incoming waves, crest with crest: the same phase at every x.
+  setcolor(kWaveColour);
+  setlinestyle(SOLID_LINE, 0, 2);
+  for (int y0 : slits) {
+    int px = 20, py = y0;
+    for (int x = 21; x <= kIntroBarrierX - 6; ++x) {
+      const int y = y0 + Round(7 * std::sin(2 * kPi * (x - 20) / kIntroWavelength));
+      line(px, py, x, y);
+      px = x;
+      py = y;
+    }
+  }
+  // The crests spreading from each slit, kept within 122 px of the axis and
+  // short of the screen.
+  setlinestyle(SOLID_LINE, 0, 1);
+  for (int y0 : slits) {
+    for (int r = kIntroWavelength; r < kIntroScreenX - kIntroBarrierX - 16; r += kIntroWavelength) {
+      const double reach = 122.0 - std::abs(y0 - kIntroAxisY);
+      const int a = r <= reach ? 75 : Round(std::asin(reach / r) * 180 / kPi);
+      arc(kIntroBarrierX, y0, 360 - std::min(a, 75), 360, r);
+      arc(kIntroBarrierX, y0, 0, std::min(a, 75), r);
+    }
+  }
+  PictureBarrier(kIntroBarrierX, 176, 440, slits, 2);
+  PictureScreen(kIntroScreenX, 176, 440, kIntroAxisY, kIntroFringePeriod);
+  setcolor(kInk);
+  SmallAt(kIntroBarrierX - 12, kIntroAxisY - 4, "d");
+  SmallAt(20, kIntroAxisY - 48, "waves in phase");
+  SmallCentred(kIntroBarrierX, 162, "two slits");
+  SmallCentred(kIntroScreenX + 14, 162, "screen");
+  const int label_x = kIntroScreenX + 34;
+  SmallAt(label_x, kIntroAxisY - 4, "bright");
+  SmallAt(label_x, kIntroAxisY + kIntroFringePeriod / 2 - 4, "dark");
+  SmallAt(label_x, kIntroAxisY + kIntroFringePeriod - 4, "bright");
+  SmallAt(label_x, kIntroAxisY - kIntroFringePeriod / 2 - 4, "dark");
+  SmallAt(label_x, kIntroAxisY - kIntroFringePeriod - 4, "bright");
+  SmallAt(16, 436, "Not to scale.");
+  DescribePicture(0, 158, 639, 444,
+                  "Not to scale: waves in phase come from the left to two slits a distance d apart. "
+                  "From each slit they spread as circles, cross each other and reach a screen at the "
+                  "right, where bright and dark bands take turns, bright in the middle and the same "
+                  "above as below.");
+}
+
+// The theory page's picture: two slits d apart and the paths from them to
+// one far point, so far that the two are parallel, at the angle theta. The
+// lower path is longer by the side of the small right triangle at the
+// slits: d sin theta.
+constexpr int kTheoryBarrierX = 120;
+constexpr int kUpperSlitY = 330;
+constexpr int kLowerSlitY = 410;
+constexpr int kTheoryAngle = 30;  // degrees
+constexpr int kUpperPath = 240;
+
+void TheoryPicture() {
+  const double theta = kTheoryAngle * kPi / 180;
+  const Vec2 u = {std::cos(theta), -std::sin(theta)};
+  const Vec2 s1 = {kTheoryBarrierX, kUpperSlitY}, s2 = {kTheoryBarrierX, kLowerSlitY};
+  const double d = kLowerSlitY - kUpperSlitY;
+  const double extra = d * std::sin(theta);
+  const Vec2 foot = s2 + extra * u;  // where the perpendicular from slit 1 meets path 2
+  const int slits[2] = {kUpperSlitY, kLowerSlitY};
+  PictureBarrier(kTheoryBarrierX, 250, 426, slits, 2);
+
+  // The two paths, ending on the same line across them.
+  setcolor(kWaveColour);
+  setlinestyle(SOLID_LINE, 0, 2);
+  const Vec2 end1 = s1 + double(kUpperPath) * u, end2 = s2 + (kUpperPath + extra) * u;
+  line(Round(s1.x), Round(s1.y), Round(end1.x), Round(end1.y));
+  line(Round(s2.x), Round(s2.y), Round(end2.x), Round(end2.y));
+  ArrowHead(end1, u, 8);
+  ArrowHead(end2, u, 8);
+  // The extra length of the lower path.
+  setcolor(kPathColour);
+  setlinestyle(SOLID_LINE, 0, 3);
+  line(Round(s2.x), Round(s2.y), Round(foot.x), Round(foot.y));
+  // The perpendicular from slit 1, with its right angle.
+  setcolor(kInk);
+  setlinestyle(DASHED_LINE, 0, 1);
+  line(Round(s1.x), Round(s1.y), Round(foot.x), Round(foot.y));
+  setlinestyle(SOLID_LINE, 0, 1);
+  const Vec2 n = Unit(s1 - foot);
+  const Vec2 c1 = foot + 6.0 * u, c2 = c1 + 6.0 * n, c3 = foot + 6.0 * n;
+  line(Round(c1.x), Round(c1.y), Round(c2.x), Round(c2.y));
+  line(Round(c2.x), Round(c2.y), Round(c3.x), Round(c3.y));
+  // The angle theta at slit 1, from the straight-ahead direction.
+  setlinestyle(DASHED_LINE, 0, 1);
+  line(Round(s1.x) + 4, Round(s1.y), Round(s1.x) + 90, Round(s1.y));
+  setlinestyle(SOLID_LINE, 0, 1);
+  arc(Round(s1.x), Round(s1.y), 0, kTheoryAngle, 70);
+  SmallAt(Round(s1.x) + 78, Round(s1.y) - 16, "\xE9");
+  Measure({kTheoryBarrierX - 12, kUpperSlitY + 4.0}, {kTheoryBarrierX - 12, kLowerSlitY - 4.0}, 14);
+
+  setcolor(kInk);
+  SmallAt(kTheoryBarrierX - 16, (kUpperSlitY + kLowerSlitY) / 2 - 4, "d");
+  SmallAt(40, kUpperSlitY - 4, "slit 1");
+  SmallAt(40, kLowerSlitY - 4, "slit 2");
+  SmallAt(Round(foot.x) + 8, Round(foot.y) + 8, "d sin \xE9", kPathColour);
+  setcolor(kInk);
+  SmallAt(Round(end2.x) + 10, Round(end2.y) - 4, "to one point on a far screen");
+  SmallAt(270, 372, "path 2 - path 1 = d sin \xE9");
+  SmallAt(270, 388, "bright: a whole number of wavelengths");
+  SmallAt(270, 404, "dark: a whole number and a half");
+  SmallAt(16, 436, "Not to scale: the screen is far away, so the paths are parallel.");
+  DescribePicture(0, 196, 639, 444,
+                  "Not to scale: two slits a distance d apart and the paths from each to one point "
+                  "on a far screen, parallel at the angle theta. A line from slit 1 at right angles "
+                  "to the paths cuts off the extra length of the lower path, d sin theta: a whole "
+                  "number of wavelengths gives a bright spot, a half more a dark one.");
+}
+
+// The small-angle page's picture: from the slits' midpoint a distance L to
+// the screen, the straight-ahead line to the middle of the pattern and the
+// line at the angle theta to the second bright spot, y above it.
+constexpr int kMidX = 100;
+constexpr int kMidY = 345;
+constexpr int kSmallScreenX = 520;
+constexpr int kSmallFringePeriod = 45;
+constexpr int kSpotOrder = 2;
+
+void SmallAnglePicture() {
+  const int spot_y = kMidY - kSpotOrder * kSmallFringePeriod;
+  const int slits[2] = {kMidY - 10, kMidY + 10};
+  PictureBarrier(kMidX, 262, 410, slits, 2);
+  PictureScreen(kSmallScreenX, 252, 440, kMidY, kSmallFringePeriod);
+  setcolor(kBarrierColour);
+  setlinestyle(DASHED_LINE, 0, 1);
+  line(kMidX + 4, kMidY, kSmallScreenX - 2, kMidY);
+  setcolor(kPathColour);
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(kMidX, kMidY, kSmallScreenX - 1, spot_y);
+  const double theta = std::atan2(kMidY - spot_y, kSmallScreenX - kMidX);
+  setcolor(kInk);
+  arc(kMidX, kMidY, 0, Round(theta * 180 / kPi), 150);
+  SmallAt(kMidX + 162, kMidY - 17, "\xE9");
+  Measure({kMidX + 2.0, 425}, {kSmallScreenX - 2.0, 425}, 22);
+  SmallAt((kMidX + kSmallScreenX) / 2 - 3, 421, "L");
+  Measure({kSmallScreenX + 76.0, double(spot_y)}, {kSmallScreenX + 76.0, double(kMidY)}, 16);
+  SmallAt(kSmallScreenX + 73, (spot_y + kMidY) / 2 - 4, "y");
+  setcolor(kInk);
+  SmallAt(kMidX - 14, kMidY - 4, "d");
+  SmallCentred(kSmallScreenX + 14, 240, "screen");
+  for (int m = -2; m <= 2; ++m) {
+    SmallAt(kSmallScreenX + 32, kMidY - m * kSmallFringePeriod - 4,
+            ("m=" + std::to_string(m < 0 ? -m : m)).c_str());
+  }
+  SmallAt(16, 436, "Not to scale.");
+  DescribePicture(0, 236, 639, 444,
+                  "Not to scale: from the midpoint between the two slits a dashed line runs a "
+                  "distance L straight to the middle of the bright and dark bands on the screen, and "
+                  "a line at the small angle theta runs to the second bright spot, m = 2, a "
+                  "distance y above the middle.");
+}
+
 // ---- pages ----
+
+// The lines of a page's text before its last, the demo edition's note
+// in place of the picture.
+template <int N>
+constexpr int LinesBeforeNote(const PageLine (&)[N]) {
+  return N - 1;
+}
 
 const PageLine kIntroText[] = {
     {"Light waves that are in phase pass through two narrow"},
@@ -291,7 +536,12 @@ const PageLine kIntroText[] = {
 
 void IntroPage() {
   PageTitle("Two  Slit  Interference");
-  PageText(kIntroText);
+  if (DemoEdition()) {
+    PageText(kIntroText);
+    return;
+  }
+  PageText(kIntroText, LinesBeforeNote(kIntroText));
+  IntroPicture();
 }
 
 const PageLine kTheoryText[] = {
@@ -307,7 +557,12 @@ const PageLine kTheoryText[] = {
 
 void TheoryPage() {
   PageTitle("INTERFERENCE  THEORY");
-  PageText(kTheoryText);
+  if (DemoEdition()) {
+    PageText(kTheoryText);
+    return;
+  }
+  PageText(kTheoryText, LinesBeforeNote(kTheoryText));
+  TheoryPicture();
 }
 
 const PageLine kSmallAngleText[] = {
@@ -323,7 +578,12 @@ const PageLine kSmallAngleText[] = {
 
 void SmallAnglePage() {
   PageTitle("Two  Slit  Interference");
-  PageText(kSmallAngleText);
+  if (DemoEdition()) {
+    PageText(kSmallAngleText);
+    return;
+  }
+  PageText(kSmallAngleText, LinesBeforeNote(kSmallAngleText));
+  SmallAnglePicture();
 }
 
 const PageLine kExampleText[] = {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lessons/ray/ray.h"
@@ -85,7 +86,12 @@ TEST_F(AberrationsTest, ChromaticPagesFollowTheTopicSequence) {
   }
 }
 
+// The demo edition's pages, with the notes where the complete edition draws.
 TEST_F(AberrationsTest, ChromaticPagesPlaceTheirLines) {
+  HeadlessOptions demo;
+  demo.demo_edition = true;
+  StartDisplay(demo);
+  EnterAsFromMenus("ray/aberrations/chromatic");
   struct Line {
     int page, row;
     const char* text;  // nullptr: a prose line of our own wording
@@ -136,6 +142,37 @@ TEST_F(AberrationsTest, ChromaticPagesPlaceTheirLines) {
   for (const TextRecord& r : HeadlessTexts())
     if (r.t >= 2 * kGap && r.y == 143) lowered += r.text;
   EXPECT_EQ(lowered, "1122");
+  ExpectLinesFit(0, 3 * kGap);
+}
+
+// In the complete edition the first two pages keep their text but draw a
+// picture where the demo edition's note stood.
+TEST_F(AberrationsTest, ChromaticPicturesTakeTheNotesPlace) {
+  ScheduleKeys("..", kGap);
+  RunTopic(ChromaticAberrationTopic);
+  const struct {
+    int page, row;
+    const char* text;
+  } lines[] = {
+      {1, 128, ""},
+      {2, 128, "1.  Use only mirrors, not lenses."},
+      {2, 185, "2.  Use a doublet lens shown on the next screen."},
+      {2, 223, ""},
+  };
+  for (const auto& l : lines) {
+    const int64_t from = (l.page - 1) * kGap;
+    EXPECT_EQ(Row(l.row, from, from + kGap), l.text) << "page " << l.page << " row " << l.row;
+  }
+  // The labels of the pictures, in the small font.
+  for (const auto& [page, label] : {std::pair{1, "F blue"}, std::pair{1, "F red"},
+                                    std::pair{2, "1. A concave mirror"},
+                                    std::pair{2, "2. An achromatic doublet"}}) {
+    const int64_t from = (page - 1) * kGap;
+    bool found = false;
+    for (const TextRecord& r : HeadlessTexts())
+      if (r.t >= from && r.t < from + kGap && r.text == label) found = true;
+    EXPECT_TRUE(found) << "page " << page << ": " << label;
+  }
   ExpectLinesFit(0, 3 * kGap);
 }
 

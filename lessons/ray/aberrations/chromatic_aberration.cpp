@@ -5,8 +5,11 @@
 
 #include "lessons/ray/ray.h"
 #include "menus/tree.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
+#include "toolkit/colours.h"
 #include "toolkit/format.h"
+#include "toolkit/geometry.h"
 #include "toolkit/globals.h"
 #include "toolkit/input.h"
 #include "toolkit/pages.h"
@@ -22,9 +25,152 @@ const PageLine kColourFocusText[] = {
     {"     (Picture omitted for demo.)"},
 };
 
+// The lines of a page's text before its last, the demo edition's note
+// in place of the picture.
+template <int N>
+constexpr int LinesBeforeNote(const PageLine (&)[N]) {
+  return N - 1;
+}
+
+constexpr double kPi = 3.14159265359;
+constexpr double kBlueNm = 470;
+constexpr double kRedNm = 650;
+
+int BlueLight() { return WavelengthColour(kBlueNm, true); }
+int RedLight() { return WavelengthColour(kRedNm, true); }
+
+// x on a circle of the given centre and radius at height dy from the axis,
+// on its left (side -1) or right (side 1) half.
+double CircleX(double centre_x, double radius, double dy, int side) {
+  return centre_x + side * std::sqrt(radius * radius - dy * dy);
+}
+
+// A biconvex lens of crown glass, like the doublet's front element: centred
+// at (cx, cy), both faces of radius r, `half` px above and below the axis.
+// Returns the centre x of its front face (its back face's mirrors it).
+double DrawSingleLens(int cx, int cy, int r, int half) {
+  const double s = std::sqrt(double(r) * r - double(half) * half);
+  const double sag = r - s;
+  const int a = Round(std::atan(half / s) * 180 / kPi);
+  const double front_centre = cx - sag + r;
+  setcolor(TextColor);
+  setlinestyle(SOLID_LINE, 0, 2);
+  arccoordstype front, back;
+  arc(Round(front_centre), cy, 180 - a, 180 + a, r);
+  getarccoords(&front);
+  arc(Round(cx + sag - r), cy, 360 - a, a, r);
+  getarccoords(&back);
+  line(front.xstart, front.ystart, back.xend, back.yend);
+  line(front.xend, front.yend, back.xstart, back.ystart);
+  setfillpattern(FillPatterns[5], 5);
+  floodfill(cx, cy, TextColor);
+  setlinestyle(SOLID_LINE, 0, 1);
+  return front_centre;
+}
+
+// A short upright tick on the axis at x and a dot where rays meet.
+void FocusMark(int x, int y, int colour) {
+  setcolor(colour);
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(x, y - 4, x, y + 4);
+  setfillstyle(SOLID_FILL, colour);
+  fillellipse(x, y, 2, 2);
+}
+
+// A ray of red and blue light together: red drawn solid, blue dashed over it.
+void RedAndBlueLine(int x1, int y1, int x2, int y2) {
+  setcolor(RedLight());
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(x1, y1, x2, y2);
+  setcolor(BlueLight());
+  setlinestyle(DASHED_LINE, 0, 1);
+  line(x1, y1, x2, y2);
+  setlinestyle(SOLID_LINE, 0, 1);
+}
+
+// The axis, dotted in the text colour.
+void DottedAxis(int x1, int x2, int y) {
+  setcolor(TextColor);
+  setlinestyle(DOTTED_LINE, 0, 1);
+  line(x1, y, x2, y);
+  setlinestyle(SOLID_LINE, 0, 1);
+}
+
+// White light parallel to the axis through one converging lens: the blue
+// meets nearer the lens than the red.
+constexpr int kFocusAxisY = 285;
+constexpr int kFocusLensX = 200;
+constexpr int kFocusLensHalf = 70;
+constexpr int kFocusLensRadius = 200;
+constexpr int kBlueFocusX = 400;
+constexpr int kRedFocusX = 480;
+constexpr int kFocusRaysEndX = 520;
+constexpr int kFocusRayHeights[] = {-55, 55};
+
+void DrawColourFocus() {
+  const int cy = kFocusAxisY;
+  const double front_centre =
+      DrawSingleLens(kFocusLensX, cy, kFocusLensRadius, kFocusLensHalf);
+  const double back_centre = 2.0 * kFocusLensX - front_centre;
+  // The axis up to the lens's faces, so that its fill stays whole.
+  DottedAxis(20, Round(front_centre) - kFocusLensRadius - 3, cy);
+  DottedAxis(Round(back_centre) + kFocusLensRadius + 3, 600, cy);
+  for (int h : kFocusRayHeights) {
+    const int y = cy + h;
+    const int x_in = Round(CircleX(front_centre, kFocusLensRadius, h, -1));
+    const int x_out = Round(CircleX(back_centre, kFocusLensRadius, h, 1));
+    setcolor(TextColor);
+    line(30, y, x_in, y);
+    ArrowHead({110, double(y)}, {1, 0}, 7);
+    setlinestyle(SOLID_LINE, 0, 1);
+    // Each colour on to its focus and a little beyond.
+    const struct {
+      int focus_x, colour;
+    } colours[] = {{kRedFocusX, RedLight()}, {kBlueFocusX, BlueLight()}};
+    for (const auto& c : colours) {
+      const double slope = double(cy - y) / (c.focus_x - x_out);
+      setcolor(c.colour);
+      line(x_out, y, kFocusRaysEndX, Round(y + slope * (kFocusRaysEndX - x_out)));
+    }
+  }
+  FocusMark(kBlueFocusX, cy, BlueLight());
+  FocusMark(kRedFocusX, cy, RedLight());
+
+  setcolor(TextColor);
+  SmallAt(30, cy - 55 - 14, "white light");
+  SmallCentred(kFocusLensX, cy + kFocusLensHalf + 6, "lens");
+  SmallCentred(kBlueFocusX, cy - 44, "F blue", BlueLight());
+  SmallCentred(kRedFocusX, cy - 44, "F red", RedLight());
+  SmallAt(kFocusRaysEndX + 6, cy - 38, "blue", BlueLight());
+  SmallAt(kFocusRaysEndX + 6, cy - 12, "red", RedLight());
+
+  // The spread between the foci.
+  const int dim_y = cy + 44;
+  setcolor(TextColor);
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(kBlueFocusX, dim_y, kRedFocusX, dim_y);
+  line(kBlueFocusX, dim_y - 4, kBlueFocusX, dim_y + 4);
+  line(kRedFocusX, dim_y - 4, kRedFocusX, dim_y + 4);
+  ArrowHead({double(kBlueFocusX), double(dim_y)}, {-1, 0}, 6);
+  ArrowHead({double(kRedFocusX), double(dim_y)}, {1, 0}, 6);
+  setlinestyle(SOLID_LINE, 0, 1);
+  SmallCentred((kBlueFocusX + kRedFocusX) / 2, dim_y + 10, "longitudinal chromatic aberration");
+  SmallAt(16, 436, "Not to scale: the colours' spread is exaggerated.");
+  DescribePicture(0, cy - 72, 639, 444,
+                  "Not to scale: white light comes from the left parallel to the axis through a "
+                  "converging lens. Blue light is bent more and meets the axis at F blue, nearer "
+                  "the lens; red light is bent less and meets it farther on, at F red. The "
+                  "distance between the two foci is the longitudinal chromatic aberration.");
+}
+
 void ColourFocusPage() {
   PageTitle("Chromatic  Aberration");
-  PageText(kColourFocusText);
+  if (DemoEdition()) {
+    PageText(kColourFocusText);
+    return;
+  }
+  PageText(kColourFocusText, LinesBeforeNote(kColourFocusText));
+  DrawColourFocus();
 }
 
 const PageLine kCorrectionText[] = {
@@ -38,9 +184,96 @@ const PageLine kCorrectionText[] = {
     {"     (Picture omitted for demo.)"},
 };
 
+void DrawDoubletLens(int cx, int cy, int r1, int r2, int r3);
+
+// The two cures side by side: a concave mirror (left) and a doublet (right),
+// each bringing red and blue to one focus.
+constexpr int kCureAxisY = 325;
+constexpr int kMirrorVertexX = 280;
+constexpr int kMirrorRadius = 220;
+constexpr int kMirrorHalf = 60;
+constexpr int kMirrorFocusX = kMirrorVertexX - kMirrorRadius / 2;
+constexpr int kMirrorRaysEndX = 130;
+constexpr int kDoubletX = 420;
+constexpr int kDoubletFocusX = 580;
+constexpr int kCureRayHeights[] = {-45, 45};
+
+void DrawMirrorCure() {
+  const int cy = kCureAxisY;
+  const int centre_x = kMirrorVertexX - kMirrorRadius;
+  DottedAxis(20, kMirrorVertexX - 4, cy);
+  for (int h : kCureRayHeights) {
+    const int y = cy + h;
+    const int x_hit = Round(CircleX(centre_x, kMirrorRadius, h, 1));
+    setcolor(TextColor);
+    setlinestyle(SOLID_LINE, 0, 1);
+    line(30, y, x_hit, y);
+    ArrowHead({90, double(y)}, {1, 0}, 7);
+    const double slope = double(cy - y) / (kMirrorFocusX - x_hit);
+    RedAndBlueLine(x_hit, y, kMirrorRaysEndX, Round(y + slope * (kMirrorRaysEndX - x_hit)));
+  }
+  const int a = Round(std::asin(double(kMirrorHalf) / kMirrorRadius) * 180 / kPi);
+  setcolor(3);
+  setlinestyle(DOTTED_LINE, 0, 3);
+  arc(centre_x, cy, 0, a, kMirrorRadius);
+  arc(centre_x, cy, 360 - a, 0, kMirrorRadius);
+  setlinestyle(SOLID_LINE, 0, 1);
+  FocusMark(kMirrorFocusX, cy, TextColor);
+  setcolor(TextColor);
+  SmallAt(16, 222, "1. A concave mirror");
+  SmallAt(30, cy - 45 - 14, "white light");
+  SmallCentred(kMirrorFocusX, cy - 34, "F");
+  SmallAt(24, cy + kMirrorHalf + 18, "Every colour: one focus F.");
+}
+
+void DrawDoubletCure() {
+  const int cy = kCureAxisY;
+  setcolor(TextColor);
+  DrawDoubletLens(kDoubletX, cy, 200, 150, 300);
+  setlinestyle(SOLID_LINE, 0, 1);
+  // The doublet's outer faces: the front of radius 200 from the front
+  // vertex, the back of radius 300 round the back vertex.
+  const double sag1 = 200 - std::sqrt(200.0 * 200 - 70 * 70);
+  const double sag2 = 150 - std::sqrt(150.0 * 150 - 70 * 70);
+  const double sag3 = 300 - std::sqrt(300.0 * 300 - 70 * 70);
+  const double back_centre = kDoubletX + sag1 + sag2 + sag3 - 300;
+  // The axis up to the doublet's faces, so that its fills stay whole.
+  DottedAxis(330, kDoubletX - 3, cy);
+  DottedAxis(Round(back_centre) + 300 + 3, 620, cy);
+  for (int h : kCureRayHeights) {
+    const int y = cy + h;
+    const int x_in = Round(CircleX(kDoubletX + 200, 200, h, -1));
+    const int x_out = Round(CircleX(back_centre, 300, h, 1));
+    setcolor(TextColor);
+    line(340, y, x_in, y);
+    ArrowHead({380, double(y)}, {1, 0}, 7);
+    setlinestyle(SOLID_LINE, 0, 1);
+    RedAndBlueLine(x_out, y, kDoubletFocusX, cy);
+  }
+  FocusMark(kDoubletFocusX, cy, TextColor);
+  setcolor(TextColor);
+  SmallAt(330, 222, "2. An achromatic doublet");
+  SmallCentred(kDoubletFocusX, cy - 18, "F");
+  SmallCentred(kDoubletX + 12, cy - 86, "crown (+) and flint (-)");
+  SmallAt(330, cy + 79, "Red and blue: one focus F.");
+}
+
 void CorrectionPage() {
   PageTitle("Chromatic  Aberration");
-  PageText(kCorrectionText);
+  if (DemoEdition()) {
+    PageText(kCorrectionText);
+    return;
+  }
+  PageText(kCorrectionText, LinesBeforeNote(kCorrectionText));
+  DrawMirrorCure();
+  DrawDoubletCure();
+  setcolor(TextColor);
+  SmallAt(16, 436, "Not to scale.  Red solid, blue dashed: where they run together.");
+  DescribePicture(0, 218, 639, 444,
+                  "Not to scale: left, white light reflects off a concave mirror and every colour "
+                  "meets at the same focus F. Right, white light passes a doublet, a converging "
+                  "crown lens cemented to a weaker diverging flint lens, and red and blue meet at "
+                  "one focus F.");
 }
 
 // A cemented doublet: a biconvex crown element (filled magenta) and a
@@ -49,7 +282,6 @@ void CorrectionPage() {
 // front, cemented and back surfaces, each above the half-aperture of 70.
 void DrawDoubletLens(int cx, int cy, int r1, int r2, int r3) {
   constexpr int kHalfAperture = 70;
-  constexpr double kPi = 3.14159265359;
   setlinestyle(SOLID_LINE, 0, 2);
 
   // Per surface: the sagitta over the half-aperture and the arc's half-angle.

@@ -393,8 +393,9 @@ bool PlayFilter(const SDL_Event& event, int64_t now_us) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (escape && !event.key.repeat) g_play.escape_since = now_us;
-      // Alt+Enter (full screen) is the window's own and still works.
-      return !(event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT));
+      // Alt+Enter (full screen) and F11 (whole pixels) are the window's own and still work.
+      return !((event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT)) ||
+               event.key.keysym.scancode == SDL_SCANCODE_F11);
     case SDL_KEYUP:
       if (escape) g_play.escape_since = -1;
       return true;

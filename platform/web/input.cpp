@@ -4,6 +4,7 @@
 // outside the canvas still arrives.
 #include "platform/web/input.h"
 
+#include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr const char* kCanvas = "#screen";
-constexpr const char* kStage = "#stage";
+constexpr const char* kView = "#view";  // the screen and the black border around it
 
 struct Input {
   PointerRepeat repeat;
@@ -57,7 +58,11 @@ void Arrived(bool queued) {
   if (queued) WebInputArrived(false);
 }
 
+EM_JS(int, lumaris_key_for_page, (const char* key), { return Lumaris.keyForPage(UTF8ToString(key)) ? 1 : 0; });
+
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+  // Enter or Space on a control of the page's bar presses it.
+  if (lumaris_key_for_page(e->key)) return EM_FALSE;
   const int mods = (e->altKey ? kModAlt : 0) | (e->ctrlKey ? kModCtrl : 0) | (e->metaKey ? kModMeta : 0);
   // Ctrl+C puts the screen's text on the clipboard; the program never sees it.
   const bool one_char = e->key[0] != '\0' && e->key[1] == '\0';
@@ -173,7 +178,7 @@ void InputStart() {
   emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouseDown);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouseUp);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouseMove);
-  emscripten_set_dblclick_callback(kStage, nullptr, EM_FALSE, OnDoubleClick);
+  emscripten_set_dblclick_callback(kView, nullptr, EM_FALSE, OnDoubleClick);
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, OnTouchStart);
   emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, OnTouchMove);
   emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, OnTouchEnd);

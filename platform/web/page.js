@@ -12,31 +12,64 @@ var Lumaris = (function () {
 
   // ---- screen ----
 
+  // The program's 640 x 480 pixels land on `source`; the canvas shown holds
+  // them `zoom` times larger, each screen pixel a zoom x zoom square.
+  const source = document.createElement('canvas');
+  source.width = 640;
+  source.height = 480;
+  const sourceContext = source.getContext('2d', { alpha: false });
+  let zoom = 1;
+
   // Puts the box (x, y, w, h) of the 640 x 480 RGBA pixels at `ptr` on the canvas.
   function paint(heap, ptr, x, y, w, h) {
     if (!image || image.data.buffer !== heap.buffer || image.data.byteOffset !== ptr) {
       image = new ImageData(new Uint8ClampedArray(heap.buffer, ptr, 640 * 480 * 4), 640, 480);
     }
-    context.putImageData(image, 0, 0, x, y, w, h);
+    sourceContext.putImageData(image, 0, 0, x, y, w, h);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(source, x, y, w, h, x * zoom, y * zoom, w * zoom, h * zoom);
     api.frames++;
   }
 
-  // The canvas's place and size on the stage, in CSS pixels. The place is
-  // a translation, not left and top: layout rounds those to 1/64 of a CSS
-  // pixel, which at ratios like 1.25 falls between device pixels and blurs
-  // the screen's edge.
-  // Sharp: every screen pixel a square of device pixels; otherwise the
-  // screen is shrunk to fit, smoothly.
-  function place(left, top, width, height, sharp) {
+  // The canvas's place and size on the stage, in CSS pixels, and its pixels:
+  // `k` device pixels a screen pixel. The place is a translation, not left
+  // and top: layout rounds those to 1/64 of a CSS pixel, which at ratios
+  // like 1.25 falls between device pixels and blurs the screen's edge.
+  // Sharp: shown at exactly its own pixels (a whole-number scale); else
+  // smoothed to its size by the browser, which makes the screen's square
+  // pixels of a scale between whole numbers, or shrinks it below 1. Returns
+  // true when the canvas's pixels were made anew (all of it to be painted).
+  function place(left, top, width, height, k, sharp) {
     const s = canvas.style;
     s.imageRendering = sharp ? 'pixelated' : 'auto';
     s.transform = `translate(${left}px, ${top}px)`;
     s.width = width + 'px';
     s.height = height + 'px';
+    if (k === zoom && canvas.width === 640 * k) return false;
+    zoom = k;
+    canvas.width = 640 * k;
+    canvas.height = 480 * k;
+    return true;
   }
+
+  // Whole pixels (the bar's toggle, kept for the next visit): the screen at
+  // the largest whole number of device pixels per screen pixel that fits;
+  // otherwise it fills its area at any scale.
+  let whole = false;
+  try {
+    whole = window.localStorage.getItem('lumaris-pixels') === 'whole';
+  } catch (err) {
+    // No storage (a page from disk in some browsers): the default.
+  }
+  function wholePixels() {
+    return whole ? 1 : 0;
+  }
+
+  const loading = document.getElementById('loading');
 
   function showScreen(shown) {
     canvas.hidden = !shown;
+    if (shown) loading.hidden = true;
   }
 
   function cursor(visible) {
@@ -89,6 +122,60 @@ var Lumaris = (function () {
     }
   });
 
+  // ---- the bar of controls ----
+
+  // A button pressed with the pointer gives the focus back, so that the
+  // keys the student types next reach the tutorial; reached with Tab it
+  // keeps the focus, and Enter or Space press it.
+  function onPress(id, act) {
+    const button = document.getElementById(id);
+    button.addEventListener('click', (e) => {
+      act(button);
+      if (e.detail > 0) button.blur();
+    });
+    return button;
+  }
+  const fullButton = onPress('full', () => fullScreen());
+  for (const type of ['fullscreenchange', 'webkitfullscreenchange']) {
+    document.addEventListener(type, () => {
+      const on = !!(document.fullscreenElement || document.webkitFullscreenElement);
+      fullButton.setAttribute('aria-pressed', on ? 'true' : 'false');
+    });
+  }
+  onPress('sound', (button) => {
+    sound.muted = !sound.muted;
+    button.setAttribute('aria-pressed', sound.muted ? 'false' : 'true');
+    if (sound.muted && sound.gain) sound.gain.gain.cancelScheduledValues(0);
+    if (sound.muted && sound.gain) sound.gain.gain.value = 0;
+  });
+  const pixelsButton = onPress('pixels', (button) => {
+    whole = !whole;
+    button.setAttribute('aria-pressed', whole ? 'true' : 'false');
+    try {
+      window.localStorage.setItem('lumaris-pixels', whole ? 'whole' : 'fit');
+    } catch (err) {
+      // Not kept: it holds for this visit.
+    }
+    window.dispatchEvent(new Event('resize'));
+  });
+  pixelsButton.setAttribute('aria-pressed', whole ? 'true' : 'false');
+  // Whether a key belongs to the page rather than the tutorial: Enter and
+  // Space press the control that has the keyboard's focus.
+  function keyForPage(key) {
+    const focused = document.activeElement;
+    return (key === 'Enter' || key === ' ') && !!focused && focused.tagName === 'BUTTON';
+  }
+  // A change of the display's pixel density (the page zoomed, the window
+  // moved to another display) places the screen anew, as a resize does.
+  function watchDensity() {
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    query.addEventListener('change', () => {
+      window.dispatchEvent(new Event('resize'));
+      watchDensity();
+    }, { once: true });
+  }
+  if (window.matchMedia) watchDensity();
+
   // ---- waits ----
 
   // A wait of the program hands the browser its turn: on a timer of whole
@@ -130,7 +217,7 @@ var Lumaris = (function () {
   const kDelay = 0.04;     // s behind the program
   const kLevel = 0.1;      // a moderate volume
   const kSilence = 2000;   // ms of silence before the context suspends
-  const sound = { ctx: null, osc: null, gain: null, offset: 0, last: 0, hz: 0, idleTimer: 0 };
+  const sound = { ctx: null, osc: null, gain: null, offset: 0, last: 0, hz: 0, idleTimer: 0, muted: false };
 
   function startSound() {
     if (navigator.userActivation && !navigator.userActivation.isActive) return;
@@ -171,7 +258,7 @@ var Lumaris = (function () {
     if (hz > 0) {
       // One oscillator throughout: a change of pitch goes on from the phase it reached.
       sound.osc.frequency.setValueAtTime(hz, at);
-      sound.gain.gain.setValueAtTime(kLevel, at);
+      sound.gain.gain.setValueAtTime(sound.muted ? 0 : kLevel, at);
     } else {
       sound.gain.gain.setValueAtTime(0, at);
     }
@@ -292,21 +379,42 @@ var Lumaris = (function () {
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
   const api = {
-    paint, place, showScreen, cursor, fullScreen, sleep, wake, tone, seed, demo, topic, textLine, screenText,
-    copyText,
+    paint, place, wholePixels, keyForPage, showScreen, cursor, fullScreen, sleep, wake, tone, seed, demo, topic,
+    textLine, screenText, copyText,
     ended: end,
     tones: [],      // every tone change, in order (0: off)
     toneTimes: [],  // when each happens on the program's clock, in ms
     frames: 0,      // paints so far
     copies: 0,      // Ctrl+C presses taken
     exitCode: null, // set when the program has ended
+    failed: null,   // what failed, when the program could not start
   };
   return api;
 })();
 
+// The program could not be fetched or started: the page says so in plain
+// words, in place of the loading line, and stays as it is.
+function lumarisFailed(what) {
+  const loading = document.getElementById('loading');
+  loading.setAttribute('role', 'alert');
+  loading.replaceChildren();
+  const line = document.createElement('div');
+  line.textContent = `The tutorial could not start: ${what}.`;
+  const hint = document.createElement('div');
+  hint.textContent = 'Reloading the page may help. If it does not, the copy of the tutorial here may be ' +
+    'incomplete: tell whoever gave you the link.';
+  loading.append(line, hint);
+  loading.hidden = false;
+  document.getElementById('screen').hidden = true;
+  Lumaris.failed = what;
+}
+
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
+  // The program's WebAssembly could not be fetched or compiled, or the
+  // program stopped with an error of its own.
+  onAbort: () => lumarisFailed('its program file (lumaris.wasm) could not be loaded or run'),
 };
 
 // The program itself. Opened from disk, the page may not fetch lumaris.wasm,
@@ -315,6 +423,7 @@ var Module = {
 (function () {
   const given = new URLSearchParams(window.location.search).get('seed');
   if (Lumaris.seed() === null) {
+    document.getElementById('loading').hidden = true;
     const refused = document.getElementById('refused');
     refused.textContent = `The seed in this page's address (?seed=) must be a whole number from 0 to ` +
       `4294967295, as lumaris-replay --seed takes it, not '${given}'. The tutorial has not started: ` +
@@ -324,5 +433,6 @@ var Module = {
   }
   const script = document.createElement('script');
   script.src = window.location.protocol === 'file:' ? 'lumaris-offline.js' : 'lumaris.js';
+  script.onerror = () => lumarisFailed(`its program file (${script.src.split('/').pop()}) could not be loaded`);
   document.body.appendChild(script);
 })();

@@ -137,7 +137,7 @@ function readShot(name) {
 // Pixels of the 640 x 480 RGBA image `got` that differ from `want`.
 function mismatches(got, want) {
   if (got.width !== want.width || got.height !== want.height) return got.width * got.height || 1;
-  let n = 0;
+  let n = got.uneven || 0;
   for (let i = 0; i < got.data.length; i += 4) {
     if (got.data[i] !== want.data[i] || got.data[i + 1] !== want.data[i + 1] || got.data[i + 2] !== want.data[i + 2]) n++;
   }
@@ -162,9 +162,31 @@ function save(image, name) {
 
 // ---- the page's side ----
 
+// The screen as the canvas holds it: each screen pixel a k x k square of
+// the canvas's pixels (k the canvas's width over 640), read back as one
+// pixel; a square that is not of one colour is a mismatch of its own
+// (`uneven` counts them).
 async function canvasImage(page) {
   const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
-  return PNG.sync.read(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+  const big = PNG.sync.read(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+  const k = big.width / 640;
+  if (!Number.isInteger(k) || big.height !== 480 * k) return { width: big.width, height: big.height, data: big.data, uneven: 0 };
+  const image = { width: 640, height: 480, data: Buffer.alloc(640 * 480 * 4), uneven: 0 };
+  for (let y = 0; y < 480; y++) {
+    for (let x = 0; x < 640; x++) {
+      const first = ((y * k) * big.width + x * k) * 4;
+      let same = true;
+      for (let dy = 0; dy < k && same; dy++) {
+        for (let dx = 0; dx < k && same; dx++) {
+          const i = ((y * k + dy) * big.width + x * k + dx) * 4;
+          same = big.data.readUInt32BE(i) === big.data.readUInt32BE(first);
+        }
+      }
+      if (!same) image.uneven++;
+      big.data.copy(image.data, (y * 640 + x) * 4, first, first + 4);
+    }
+  }
+  return image;
 }
 
 // Waits until the page has painted its first frame.
@@ -279,23 +301,36 @@ async function walkTheTutorial(browser, url) {
   return { tones: end.tones, times: end.times, errors };
 }
 
-// At each device pixel ratio, a screenshot of the page shows every screen
-// pixel as a square of whole device pixels, centred on black.
+// The screen's area on the page (beside the bar of controls), in CSS pixels.
+function viewRect(page) {
+  return page.evaluate(() => {
+    const b = document.getElementById('view').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+}
+
+// In whole-pixel mode (the bar's toggle), at each device pixel ratio, a
+// screenshot of the page shows every screen pixel as a square of whole
+// device pixels, centred on black in the screen's area.
 async function sharpPixels(browser, url, ratio, width, height) {
   const { page, errors } = await openPage(browser, url, { width, height, deviceScaleFactor: ratio });
   await sleep(500);
+  await page.click('#pixels');
+  const pressed = await page.evaluate(() => document.getElementById('pixels').getAttribute('aria-pressed'));
   await page.keyboard.press('1');
   const want = readShot('ray-optics');
   const { bad } = await settleOn(page, want, 8000);
   const shot = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
   const W = shot.width;
-  const H = shot.height;
-  const scale = Math.max(1, Math.floor(Math.min(W / 640, H / 480)));
-  const left = Math.floor((W - 640 * scale) / 2);
-  const top = Math.floor((H - 480 * scale) / 2);
+  const view = await viewRect(page);
+  const vx = Math.round(view.left * ratio), vy = Math.round(view.top * ratio);
+  const vw = Math.round(view.width * ratio), vh = Math.round(view.height * ratio);
+  const scale = Math.max(1, Math.floor(Math.min(vw / 640, vh / 480)));
+  const left = vx + Math.floor((vw - 640 * scale) / 2);
+  const top = vy + Math.floor((vh - 480 * scale) / 2);
   let wrong = 0;
-  for (let y = 0; y < H; y++) {
-    for (let x = 0; x < W; x++) {
+  for (let y = vy; y < vy + vh; y++) {
+    for (let x = vx; x < vx + vw; x++) {
       const sx = Math.floor((x - left) / scale);
       const sy = Math.floor((y - top) / scale);
       const inside = x >= left && y >= top && sx < 640 && sy < 480;
@@ -307,12 +342,120 @@ async function sharpPixels(browser, url, ratio, width, height) {
       if (shot.data[i] !== r || shot.data[i + 1] !== g || shot.data[i + 2] !== b) wrong++;
     }
   }
-  if (!check(bad === 0 && wrong === 0 && errors.length === 0,
-    `device pixel ratio ${ratio} (${W} x ${H}): scale ${scale}, every screen pixel a sharp square at (${left}, ${top})`,
-    `${wrong} device pixels wrong, canvas ${bad}, ${errors.join('; ')}`)) {
+  if (!check(pressed === 'true' && bad === 0 && wrong === 0 && errors.length === 0,
+    `whole pixels, device pixel ratio ${ratio} (${vw} x ${vh}): scale ${scale}, every screen pixel a sharp square at (${left}, ${top})`,
+    `toggle pressed ${pressed}, ${wrong} device pixels wrong, canvas ${bad}, ${errors.join('; ')}`)) {
     save(shot, `ratio-${ratio}-page.png`);
   }
+  // The choice is kept for the next visit; pressed again, the screen fills its area again.
+  await page.click('#pixels');
+  await sleep(300);
+  const again = await page.evaluate(() => [document.getElementById('pixels').getAttribute('aria-pressed'),
+    document.getElementById('screen').getBoundingClientRect().width]);
+  const fill = Math.min(vw, (vh * 4) / 3) / ratio;
+  check(again[0] === 'false' && Math.abs(again[1] - fill) < 1,
+    `whole pixels off again: the screen fills its area (${fill.toFixed(1)} pixels wide)`, JSON.stringify(again));
   await page.close();
+}
+
+// The screen as sharp-bilinear scaling shows it filling a w x h box: each
+// screen pixel made a k x k square (k the next whole scale up), that image
+// sampled bilinearly at each device pixel's centre. RGB, 3 bytes a pixel.
+function sharpScaled(want, w, h) {
+  const taps = (n, size) => {
+    const k = Math.ceil(n / size);
+    return Array.from({ length: n }, (_, d) => {
+      const u = ((d + 0.5) * size * k) / n - 0.5;
+      const i = Math.max(0, Math.floor(u));
+      return [Math.floor(i / k), Math.floor(Math.min(i + 1, size * k - 1) / k), u - Math.floor(u)];
+    });
+  };
+  const cols = taps(w, 640), rows = taps(h, 480);
+  const out = Buffer.alloc(w * h * 3);
+  for (let y = 0; y < h; y++) {
+    const [r0, r1, fy] = rows[y];
+    for (let x = 0; x < w; x++) {
+      const [c0, c1, fx] = cols[x];
+      for (let ch = 0; ch < 3; ch++) {
+        const at = (r, c) => want.data[(r * 640 + c) * 4 + ch];
+        const top = at(r0, c0) * (1 - fx) + at(r0, c1) * fx;
+        const bottom = at(r1, c0) * (1 - fx) + at(r1, c1) * fx;
+        out[(y * w + x) * 3 + ch] = Math.round(top * (1 - fy) + bottom * fy);
+      }
+    }
+  }
+  return out;
+}
+
+// Filling its area (the default), the screen takes the largest 4:3 box of
+// the area at any scale; at a scale between whole numbers it is scaled
+// sharply: the screenshot is the sharp-bilinear picture of the replay's
+// screen, every device pixel within a few levels of it, nothing mixed
+// beyond the edge between two screen pixels.
+async function fitSharply(browser, url) {
+  const { page, errors } = await openPage(browser, url, { width: 1366, height: 768, deviceScaleFactor: 1 });
+  await sleep(500);
+  await page.keyboard.press('1');
+  const want = readShot('ray-optics');
+  const { bad } = await settleOn(page, want, 8000);
+  const shot = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return [b.left, b.top, b.width, b.height];
+  });
+  const [left, top, w, h] = r.map(Math.round);
+  const expect = sharpScaled(want, w, h);
+  let far = 0, off = 0;
+  for (let y = 0; y < h; y++) {
+    for (let x = 0; x < w; x++) {
+      const i = ((y + top) * shot.width + x + left) * 4;
+      let worst = 0;
+      for (let ch = 0; ch < 3; ch++) worst = Math.max(worst, Math.abs(shot.data[i + ch] - expect[(y * w + x) * 3 + ch]));
+      if (worst > 2) off++;
+      if (worst > 24) far++;
+    }
+  }
+  if (!check(w === 1024 && h === 768 && bad === 0 && far === 0 && off <= w * h / 1000 && errors.length === 0,
+    'filling a 1366 x 768 page: the screen is 1024 x 768 (scale 1.6), scaled sharply',
+    `screen ${r.join(',')}, canvas ${bad}, ${off} device pixels off by more than 2 levels, ${far} by more than 24; ${errors.join('; ')}`)) {
+    save(shot, 'fit-1366-page.png');
+  }
+  await page.close();
+}
+
+// At the sizes students' machines have, the screen fills the largest 4:3
+// box of the page that the bar of controls leaves, and the bar's buttons
+// are at least 44 CSS pixels each way; a phone held upright says to turn it.
+async function fitSizes(browser, url) {
+  const cases = [
+    // [what, width, height, ratio, touch, screen width, screen height, the turn hint shown]
+    ['a 1366 x 768 Chromebook', 1366, 768, 1, false, 1024, 768, false],
+    ['an iPad upright', 768, 1024, 2, true, 768, 576, false],
+    ['an iPad sideways', 1024, 768, 2, true, 968, 726, false],
+    ['a phone upright', 390, 844, 3, true, 390, 292.3, true],
+    ['a phone sideways', 844, 390, 3, true, 520, 390, false],
+  ];
+  for (const [what, width, height, ratio, touch, sw, sh, turn] of cases) {
+    const { page, errors } = await openPage(browser, url, { width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+    await sleep(300);
+    const got = await page.evaluate(() => {
+      const b = document.getElementById('screen').getBoundingClientRect();
+      const buttons = [...document.querySelectorAll('#bar button')].map((e) => e.getBoundingClientRect());
+      const hint = document.getElementById('turn');
+      const shown = getComputedStyle(hint).display !== 'none';
+      const h = hint.getBoundingClientRect();
+      return { w: b.width, h: b.height, left: b.left, top: b.top, right: b.right, bottom: b.bottom,
+        smallest: Math.min(...buttons.map((r) => Math.min(r.width, r.height))),
+        overlap: buttons.some((r) => r.left < b.right && r.right > b.left && r.top < b.bottom && r.bottom > b.top),
+        turn: shown, hintClear: !shown || h.bottom <= b.top };
+    });
+    check(Math.abs(got.w - sw) < 1 && Math.abs(got.h - sh) < 1 && got.smallest >= 44 && !got.overlap &&
+      got.turn === turn && got.hintClear && errors.length === 0,
+      `${what} (${width} x ${height}): the screen is ${sw} x ${sh}, the bar's buttons 44 pixels or more and outside it` +
+      (turn ? ', and a hint says to turn the device' : ''),
+      `${JSON.stringify(got)}; ${errors.join('; ')}`);
+    await page.close();
+  }
 }
 
 // A button held on the eye experiment's control repeats; when the page
@@ -355,8 +498,9 @@ async function smallWindow(browser, url) {
   const p = await pagePoint(page, 300, 255);  // RAY OPTICS on the main menu
   await page.mouse.click(p.x, p.y);
   const { bad } = await settleOn(page, readShot('ray-optics'), 8000);
-  check(rect === '0,20,480,360' && bad === 0 && errors.length === 0,
-    'a 480 x 400 page shows the whole screen shrunk to 480 x 360, and clicks land where they should',
+  // The bar takes 56 pixels below the screen's area (480 x 344).
+  check(rect === '11,0,458,344' && bad === 0 && errors.length === 0,
+    'a 480 x 400 page shows the whole screen shrunk to 458 x 344 above the bar, and clicks land where they should',
     `canvas at ${rect}, ${bad} pixels differ after the click; ${errors.join('; ')}`);
   await page.close();
 }
@@ -374,7 +518,15 @@ async function fullScreen(browser, url) {
   await page.keyboard.press('Enter');
   await page.keyboard.up('Alt');
   const on = await waitFull('stage');
-  await page.mouse.click(20, 20, { clickCount: 2 });
+  // The black border beside the screen, in its area.
+  const view = await viewRect(page);
+  const screen = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return { left: b.left, top: b.top };
+  });
+  const border = screen.left - view.left >= 4 ? [view.left + (screen.left - view.left) / 2, view.top + view.height / 2]
+    : [view.left + view.width / 2, view.top + (screen.top - view.top) / 2];
+  await page.mouse.click(border[0], border[1], { clickCount: 2 });
   const off = await waitFull('');
   await page.mouse.click(400, 300, { clickCount: 2 });
   await sleep(500);
@@ -447,9 +599,11 @@ async function main() {
       `each tone lasts as long as in the replay (${lengths.length} lengths)`,
       off.slice(0, 10).map(([w, g]) => `${w} ms played as ${g.toFixed(3)} ms`).join(', '));
     check(walked.errors.length === 0, 'no page error while walking', walked.errors.join('; '));
-    for (const [ratio, w, h] of [[1, 800, 600], [1.25, 1100, 800], [2, 700, 520]]) {
+    for (const [ratio, w, h] of [[1, 800, 600], [1.25, 1100, 800], [2, 760, 520]]) {
       await sharpPixels(browser, server.url, ratio, w, h);
     }
+    await fitSharply(browser, server.url);
+    await fitSizes(browser, server.url);
     await smallWindow(browser, server.url);
     await focusLoss(browser, server.url);
     await fullScreen(browser, server.url);

@@ -58,7 +58,9 @@ bool PointerReset();
 void PointerShow();
 // Function 2: one hide of the cursor.
 void PointerHide();
-// Function 3: buttons (bit 0 left, bit 1 right) and position in pixels.
+// Function 3: buttons (bit 0 left, bit 1 right) and position in pixels. A
+// button that went down since the last read or flush counts as down once,
+// though it has come up again.
 void PointerRead(int* buttons, int* x, int* y);
 // Function 4: places the pointer on a pixel.
 void PointerSetPosition(int x, int y);

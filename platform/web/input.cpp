@@ -46,10 +46,12 @@ bool PointerAt(long px, long py) {
   return ev.kind != kPointerNone;
 }
 
-bool Button(int button, bool down) {
+// A button goes down or up; a finger's press (`touch`) waits longer for its
+// first repeat.
+bool Button(int button, bool down, bool touch = false) {
   const PointerEvent ev = QueuePointerButton(button, down);
   Count(ev);
-  if (down) g.repeat.Pressed(WebNowUs());
+  if (down) g.repeat.Pressed(WebNowUs(), touch ? kTouchRepeatDelayUs : kRepeatDelayUs);
   if (PointerButtonsHeld() == 0) g.repeat.Released();
   return ev.kind != kPointerNone;
 }
@@ -134,7 +136,7 @@ EM_BOOL OnTouchStart(int, const EmscriptenTouchEvent* e, void*) {
       if (!e->touches[i].isChanged) continue;
       g.touch_id = e->touches[i].identifier;
       bool queued = PointerAt(e->touches[i].clientX, e->touches[i].clientY);
-      queued = Button(1, true) || queued;
+      queued = Button(1, true, true) || queued;
       Arrived(queued);
       break;
     }

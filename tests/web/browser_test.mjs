@@ -486,6 +486,57 @@ async function focusLoss(browser, url) {
   await page.close();
 }
 
+// The Snell experiment's readout of the angle, as the live region reads it.
+async function angleRead(page) {
+  const deadline = Date.now() + 5000;
+  let last = null;
+  for (;;) {
+    await sleep(200);
+    const line = await page.evaluate(() => [...document.getElementById('screen-text').children]
+      .map((row) => row.textContent).find((t) => t.startsWith('\u03B81 =')) || '');
+    if (line && line === last) return line;
+    last = line;
+    if (Date.now() > deadline) return line;
+  }
+}
+
+// The replay runner's readout after `line` on the Snell experiment.
+function replayAngle(line) {
+  const file = path.join(work, 'angle.txt');
+  replay(['wait 1000', 'key 1', 'wait 600', 'key 1', 'wait 600', 'key 3', 'wait 600', 'key Right', 'wait 1000',
+    line, 'wait 1500', `text "${file}"`], 'angle');
+  return fs.readFileSync(file, 'utf8').split('\n').find((t) => t.startsWith('\u03B81 =')) || '';
+}
+
+// A finger's slow tap (350 ms) on a button is one step, as a click is; a
+// finger held a second repeats from 450 ms on at the mouse's beat: 11
+// repeats by 975 ms, as a hold of 800 ms gives the runner (repeats from 250).
+async function touchTiming(browser, url) {
+  const bigger = [560, 126];  // (B) Bigger on the Snell experiment
+  const cases = [
+    ['a slow tap of 350 ms', 350, `click left ${bigger[0]} ${bigger[1]}`],
+    ['a finger held 975 ms', 975, `hold left ${bigger[0]} ${bigger[1]} 800`],
+  ];
+  for (const [what, ms, line] of cases) {
+    const { page, errors } = await openPage(browser, url, { width: 800, height: 600, hasTouch: true, isMobile: true });
+    await sleep(800);
+    for (const k of ['1', '1', '3', 'ArrowRight']) {
+      await page.keyboard.press(k);
+      await sleep(900);
+    }
+    const before = await angleRead(page);
+    const p = await pagePoint(page, bigger[0], bigger[1]);
+    await page.touchscreen.touchStart(p.x, p.y);
+    await sleep(ms);
+    await page.touchscreen.touchEnd();
+    const after = await angleRead(page);
+    const want = replayAngle(line);
+    check(before !== after && after === want && errors.length === 0, `${what} on a button gives what "${line}" gives the runner`,
+      `before ${JSON.stringify(before)}, after ${JSON.stringify(after)}, the runner ${JSON.stringify(want)}; ${errors.join('; ')}`);
+    await page.close();
+  }
+}
+
 // A window smaller than the screen shows all of it, shrunk to fit, and a
 // click still lands on the screen pixel under it.
 async function smallWindow(browser, url) {
@@ -605,6 +656,7 @@ async function main() {
     await fitSharply(browser, server.url);
     await fitSizes(browser, server.url);
     await smallWindow(browser, server.url);
+    await touchTiming(browser, server.url);
     await focusLoss(browser, server.url);
     await fullScreen(browser, server.url);
     await hiddenTab(browser, server.url);

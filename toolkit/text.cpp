@@ -172,6 +172,31 @@ void OutSmall(const char* s) {
   settextstyle(old.font, old.direction, old.charsize);
 }
 
+namespace {
+
+// How the screen's text reads a raised character: as its superscript (a
+// power of ten, a square, an inverse), a raised o as the degree sign it
+// stands for; null for a character read as it is.
+const char* RaisedReading(char c) {
+  static const char* const kDigits[10] = {"\xE2\x81\xB0", "\xC2\xB9",     "\xC2\xB2",     "\xC2\xB3",
+                                          "\xE2\x81\xB4", "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7",
+                                          "\xE2\x81\xB8", "\xE2\x81\xB9"};
+  if (c >= '0' && c <= '9') return kDigits[c - '0'];
+  switch (c) {
+    case '+': return "\xE2\x81\xBA";
+    case '-': return "\xE2\x81\xBB";
+    case '=': return "\xE2\x81\xBC";
+    case '(': return "\xE2\x81\xBD";
+    case ')': return "\xE2\x81\xBE";
+    case 'n': return "\xE2\x81\xBF";
+    case 'i': return "\xE2\x81\xB1";
+    case 'o': return "\xC2\xB0";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 void OutMarkup(const char* s) {
   const std::size_t n = PageLength(s);
   for (std::size_t i = 0; i < n; ++i) {
@@ -184,7 +209,14 @@ void OutMarkup(const char* s) {
     if (i + 1 >= n) break;
     const int shift = (c == '~') ? -6 : 6;
     moverel(0, shift);
+    const int x = getx(), y = gety();
+    const char next = s[i + 1];
     i += 1 + OutGlyph(s, i + 1, n);
+    // Read "10~8" as 10 to the 8th, not as 108: the raised character's
+    // reading takes the place of the character drawn.
+    if (c == '~' && next != '\\') {
+      if (const char* reading = RaisedReading(next)) NoteSymbol(x, y, getx() - x, textheight("M"), reading);
+    }
     moverel(0, -shift);
   }
 }

@@ -113,6 +113,12 @@ TEST_F(Toolkit, MarkupDrawsItsSignsForTheirEscapesAndMeasuresWhatItDraws) {
   moveto(100, 200);
   OutMarkup("m \\l = d");
   EXPECT_EQ(ScreenTextLines(), std::vector<std::string>{"m \xCE\xBB = d"});
+  // Raised characters read as what they stand for: powers, an inverse, a degree sign.
+  cleardevice();
+  moveto(100, 200);
+  OutMarkup("c = 3.00\xFA" "10~8 m/s, sin~-~1 at 90~o, x~2, n|1, 10~x");
+  EXPECT_EQ(ScreenTextLines(), std::vector<std::string>{
+                                   "c = 3.00\xC2\xB7" "10\xE2\x81\xB8 m/s, sin\xE2\x81\xBB\xC2\xB9 at 90\xC2\xB0, x\xC2\xB2, n1, 10x"});
   // The delta is drawn with lines and read as a delta; "\\|" is a bar, not a lowering.
   cleardevice();
   moveto(100, 200);

@@ -608,7 +608,9 @@ const PageLine kShopText[] = {
 
 std::string DescribeShop(const double* v) {
   const double f = Focal(v);
-  std::string s = std::string("A ") + ShapeName(ShapeOf(v)) + " lens, " + RadiusLine("R1", R1(v)) + ", " +
+  const std::string shape = ShapeName(ShapeOf(v));
+  const bool vowel = shape.find_first_of("aeiou") == 0;
+  std::string s = std::string(vowel ? "An " : "A ") + shape + " lens, " + RadiusLine("R1", R1(v)) + ", " +
                   RadiusLine("R2", R2(v)) + ", n = " + Fixed(Index(v), 2) + ": ";
   if (std::isinf(f)) return s + "parallel rays go on parallel, no focus.";
   if (f > 0) return s + "parallel rays meet at its focus " + Fixed(f, 1) + " cm behind it.";

@@ -1,11 +1,14 @@
 // Drawing shared by the colour-vision topics: pictures lit pixel by pixel,
 // light of any brightness as dots of its colour on a dark ground (the
 // kit's fill patterns, whose pattern fills would put white between the
-// dots), mixes of dots of two entries, and the screen's 16 colours as a
-// strip of swatches with the ones in use marked.
+// dots), mixes of dots of two entries, the screen's 16 colours as a
+// strip of swatches with the ones in use marked, and the spectrum as a
+// strip of the screen's colours for its wavelengths, with ticks.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "lessons/vision/colors/colour_model.h"
 #include "platform/graphics.h"
@@ -60,6 +63,17 @@ inline void Small(int x, int y, const char* s, int colour) {
   OutSmall(s);
 }
 
+// 8 x 8 text centred on column x.
+inline void SmallCentred(int x, int y, const char* s, int colour) {
+  Small(x - 4 * static_cast<int>(std::string(s).size()), y, s, colour);
+}
+
+// A small black triangle pointing up, its tip at (x, y): a marker under a scale.
+inline void MarkerUp(int x, int y) {
+  const Vec2 mark[3] = {{x + 0.0, y + 0.0}, {x - 6.0, y + 9.0}, {x + 6.0, y + 9.0}};
+  FillPolygon(mark, 3, colour_model::kBlackEntry);
+}
+
 // The palette entries in the order of the screen's colour numbers: black,
 // the six dark colours, light grey, dark grey, the six light ones, white.
 inline constexpr int kStripOrder[16] = {15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0};
@@ -83,6 +97,48 @@ inline void PaletteStrip(int left, int top, int size, int gap, uint16_t used) {
       FillPolygon(mark, 3, colour_model::kBlackEntry);
     }
   }
+}
+
+// ---- the spectrum as a strip ----
+
+// Where wavelengths stand along a strip: `from_nm` at column `left`,
+// `px_per_nm` columns a nanometre.
+struct SpectrumScale {
+  int left;
+  double from_nm, to_nm, px_per_nm;
+  // The column where a wavelength stands (to the nearest column).
+  int X(double nm) const { return left + static_cast<int>(std::lround((nm - from_nm) * px_per_nm)); }
+  int Right() const { return X(to_nm); }
+  // The wavelength at the middle of a column.
+  double NmAt(int x) const { return from_nm + (x - left + 0.5) / px_per_nm; }
+};
+
+// The spectrum from the scale's first wavelength to its last, rows top to
+// bottom: each column in the screen's colour for its wavelength, framed in black.
+inline void SpectrumStrip(const SpectrumScale& s, int top, int bottom) {
+  for (int x = s.left; x < s.Right(); ++x) {
+    setcolor(WavelengthColour(s.NmAt(x)));
+    line(x, top, x, bottom);
+  }
+  setcolor(colour_model::kBlackEntry);
+  setlinestyle(SOLID_LINE, 0, 1);
+  rectangle(s.left - 1, top - 1, s.Right(), bottom + 1);
+}
+
+// A tick under a strip whose bottom row is `y`, at a wavelength, with its
+// number in 8 x 8 text centred below it.
+inline void SpectrumTick(const SpectrumScale& s, int y, double nm, int colour) {
+  const int x = s.X(nm);
+  setcolor(colour);
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(x, y + 2, x, y + 5);
+  const std::string label = std::to_string(static_cast<int>(std::lround(nm)));
+  Small(x - 4 * static_cast<int>(label.size()) + 1, y + 8, label.c_str(), colour);
+}
+
+// Ticks every `step` nm from `first` to the scale's end.
+inline void SpectrumTicks(const SpectrumScale& s, int y, double first, double step, int colour) {
+  for (double nm = first; nm <= s.to_nm + 1e-9; nm += step) SpectrumTick(s, y, nm, colour);
 }
 
 }  // namespace colour_draw

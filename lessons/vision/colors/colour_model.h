@@ -1,8 +1,9 @@
 // Colours of light as numbers, shared by the colour-vision topics: a colour
 // as (R, G, B) with each primary from 0 to 255, light added and its
-// complement, the screen's 16 palette entries as they show, the nearest
-// entry to any colour, the entry that stands for full lamps, and the
-// closest mix of dots of two entries. Pure functions; nothing draws.
+// complement, the screen's 16 palette entries as they show and their
+// names, the nearest entry to any colour, the entry that stands for full
+// lamps, and the closest mix of dots of two entries. Pure functions;
+// nothing draws.
 #pragma once
 
 #include <string>
@@ -54,6 +55,15 @@ inline int MaskOf(Rgb c) { return (c.r > 0 ? kRedBit : 0) | (c.g > 0 ? kGreenBit
 inline const char* MaskName(int mask) {
   static const char* const kNames[8] = {"black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"};
   return kNames[mask & kAllBits];
+}
+
+// A palette entry's name as the screen's colour numbers call it (entry 0
+// shows white and entry 15 black, as the palette above says).
+inline const char* EntryName(int entry) {
+  static const char* const kNames[16] = {
+      "white",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light grey",
+      "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "black"};
+  return kNames[entry & 15];
 }
 
 // A colour written as "(R,G,B)".

@@ -1,7 +1,8 @@
 // Drawing shared by the topics of the POLARIZED LIGHT menu: a polarizing
 // filter seen face on (looking along the beam) with its axis, the electric
 // field of polarized and unpolarized light seen the same way, and beams or
-// rays drawn as bands whose fill density shows how much light they carry.
+// rays drawn as bands whose fill density shows how much light they carry,
+// and small labels.
 //
 // Axes and directions of E are angles from the vertical, turned clockwise
 // as the viewer sees them: 0 is vertical, 90 horizontal.
@@ -15,6 +16,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/geometry.h"
 #include "toolkit/globals.h"
+#include "toolkit/text.h"
 
 namespace polarization_draw {
 
@@ -155,6 +157,39 @@ inline void FilterFace(int x, int y, int r, double axis, int rim, bool chosen, b
   // The mark at 0 degrees, outside the rim.
   setcolor(rim);
   line(x, y - r - 2, x, y - r - 6);
+}
+
+// Small text (the 8 x 8 font, 8 pixels a character) with its top-left
+// corner at (x, y), in `colour`; and centred on x.
+inline void SmallText(int x, int y, const char* s, int colour) {
+  setcolor(colour);
+  moveto(x, y);
+  OutSmall(s);
+}
+
+inline int SmallWidth(const char* s) {
+  int n = 0;
+  while (s[n] != '\0') ++n;
+  return 8 * n;
+}
+
+inline void SmallTextCentred(int x, int y, const char* s, int colour) {
+  SmallText(x - SmallWidth(s) / 2, y, s, colour);
+}
+
+// A beam seen from the side, along row y from x0 to x1, `half` pixels
+// either side: filled at the density of its share of the light, edged
+// thinly.
+inline void HorizontalBeam(int x0, int x1, int y, int half, double share, int colour, int edge) {
+  const int level = LightLevel(share);
+  if (level > 0) {
+    SetLevelFill(level, colour);
+    bar(x0, y - half, x1, y + half);
+  }
+  setcolor(edge);
+  setlinestyle(SOLID_LINE, 0, 1);
+  line(x0, y - half, x1, y - half);
+  line(x0, y + half, x1, y + half);
 }
 
 }  // namespace polarization_draw

@@ -110,6 +110,8 @@ void PauseMs(int ms) {
   Wait(WaitKind::kPause, ms);
 }
 
+int AnimationSteps() { return g_front_end.animation_steps ? std::max(1, g_front_end.animation_steps()) : 1; }
+
 // ---- text screen and ending ----
 
 void RememberTextMode() {

@@ -20,6 +20,11 @@ void ToneOn(int hz);
 void ToneOff();
 // Waits `ms` milliseconds.
 void PauseMs(int ms);
+// For an animation that moves one step each pass of its loop, 100 passes a
+// second where the front end paces them: the steps to take in this pass
+// (1, or more on a machine too slow for that pace, so that it keeps its
+// rate). Always 1 on a front end with a virtual clock.
+int AnimationSteps();
 
 // ---- text screen and ending ----
 

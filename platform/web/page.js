@@ -186,6 +186,10 @@ var Lumaris = (function () {
   let wakeUp = null;
   let timer = 0;
   channel.port1.onmessage = () => wake();
+  // A hidden tab's polls sleep long; shown again, the program goes on at once.
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden) wake();
+  });
 
   function sleep(ms) {
     return new Promise((resolve) => {

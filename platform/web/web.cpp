@@ -22,6 +22,7 @@
 // The page's side (page.js): timers, the speaker, the seed, the edition, the end line.
 EM_ASYNC_JS(void, lumaris_sleep, (double ms), { await Lumaris.sleep(ms); });
 EM_JS(void, lumaris_wake, (), { Lumaris.wake(); });
+EM_JS(int, lumaris_hidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(void, lumaris_tone, (int hz, double at_ms), { Lumaris.tone(hz, at_ms); });
 EM_JS(double, lumaris_seed, (), { return Lumaris.seed(); });
 EM_JS(int, lumaris_demo_edition, (), { return Lumaris.demo(); });
@@ -39,6 +40,10 @@ namespace {
 // waits are all due already (a pause chain catching up, a slow pass), so
 // that painting and input never stall.
 constexpr int64_t kYieldEveryUs = 4000;
+// A hidden tab's empty polls wait this long (input, or the tab shown
+// again, ends them at once): a screen that animates by its polls stands
+// still where nobody sees it, and costs next to nothing.
+constexpr int64_t kHiddenPollUs = 1000000;
 
 Pacer g_pacer;
 int64_t g_changes_at_poll = -1;  // VideoChanges() at the previous poll
@@ -98,6 +103,7 @@ void Wait(WaitKind kind, int ms) {
   int64_t now = WebNowUs();
   bool queued = Pump(now);
   int64_t until;
+  bool hidden = false;  // a hidden tab's poll
   if (kind == WaitKind::kPause) {
     until = g_pacer.PauseUntil(now, ms);
     g_pause_deadline = until;
@@ -111,6 +117,8 @@ void Wait(WaitKind kind, int ms) {
     const int64_t changes = VideoChanges();
     until = g_pacer.PollUntil(now, changes != g_changes_at_poll);
     g_changes_at_poll = changes;
+    hidden = lumaris_hidden() != 0;
+    if (hidden) until = std::max(until, now + kHiddenPollUs);
   }
   for (;;) {
     now = WebNowUs();
@@ -119,7 +127,7 @@ void Wait(WaitKind kind, int ms) {
       YieldIfDue();
       return;
     }
-    if (now >= until) {
+    if (now >= until || (hidden && !lumaris_hidden())) {
       YieldIfDue();
       return;
     }

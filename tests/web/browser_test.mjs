@@ -588,26 +588,42 @@ async function fullScreen(browser, url) {
   await page.close();
 }
 
-// A hidden tab paints nothing, though the main menu animates; shown again,
-// it paints on.
+// A hidden tab paints nothing, though the main menu animates, and its
+// program takes a turn about once a second only; shown again, it paints
+// and animates on at once.
 async function hiddenTab(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 600 });
   await page.goto(`${url}?seed=${kSeed}`);
   await firstFrame(page);
   await sleep(500);
+  // The program's turns: every wait of it sleeps through Lumaris.sleep.
+  await page.evaluate(() => {
+    window.turns = 0;
+    const sleep = Lumaris.sleep;
+    Lumaris.sleep = (ms) => {
+      window.turns++;
+      return sleep(ms);
+    };
+  });
+  await sleep(500);
+  const visibleTurns = await page.evaluate(() => window.turns);
   const other = await browser.newPage();
   await other.bringToFront();
   await sleep(300);
-  const hidden = await page.evaluate(() => [Lumaris.frames, document.visibilityState]);
-  await sleep(1000);
-  const later = await page.evaluate(() => Lumaris.frames);
+  const hidden = await page.evaluate(() => [Lumaris.frames, document.visibilityState, window.turns]);
+  await sleep(2000);
+  const later = await page.evaluate(() => [Lumaris.frames, window.turns]);
   await page.bringToFront();
   await sleep(500);
-  const shown = await page.evaluate(() => Lumaris.frames);
-  check(hidden[1] === 'hidden' && later === hidden[0] && shown > later,
+  const shown = await page.evaluate(() => [Lumaris.frames, window.turns]);
+  check(hidden[1] === 'hidden' && later[0] === hidden[0] && shown[0] > later[0],
     'a hidden tab paints nothing and paints on when shown again',
-    `${hidden[1]}: ${hidden[0]} frames, a second later ${later}, shown again ${shown}`);
+    `${hidden[1]}: ${hidden[0]} frames, two seconds later ${later[0]}, shown again ${shown[0]}`);
+  const hiddenTurns = later[1] - hidden[2];
+  check(visibleTurns > 20 && hiddenTurns <= 4 && shown[1] - later[1] > 20,
+    'a hidden tab\'s animating main menu takes a turn about once a second, and goes on as before when shown',
+    `${visibleTurns} turns in half a second shown, ${hiddenTurns} in two seconds hidden, ${shown[1] - later[1]} in half a second shown again`);
   await other.close();
   await page.close();
 }

@@ -217,39 +217,64 @@ var Lumaris = (function () {
   // starts at the first key, click or tap that the browser counts as the
   // user's (it allows sound only then: a context made at any other input,
   // a finger going down among them, would only be refused with a warning)
-  // and suspends after a stretch of silence.
+  // and suspends after a stretch of silence. Making a context opens the
+  // sound device, which takes tens of milliseconds: it is made after the
+  // next frame, once the program has answered the input and its screen is
+  // shown (the browser's allowance lasts that long). A tone that the
+  // program started before then sounds from there.
   const kDelay = 0.04;     // s behind the program
   const kLevel = 0.1;      // a moderate volume
   const kSilence = 2000;   // ms of silence before the context suspends
-  const sound = { ctx: null, osc: null, gain: null, offset: 0, last: 0, hz: 0, idleTimer: 0, muted: false };
+  const sound = {
+    ctx: null, osc: null, gain: null, offset: 0, last: 0, hz: 0, idleTimer: 0, muted: false,
+    wanted: 0,         // the program's tone now (0: off), kept while there is no context
+    starting: false,   // a start is on its way, after the next frame
+  };
+
+  function makeSound() {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (sound.ctx || !AudioContext) return;
+    try {
+      const ctx = new AudioContext();
+      const osc = ctx.createOscillator();
+      const gain = ctx.createGain();
+      osc.type = 'square';
+      gain.gain.value = 0;
+      osc.connect(gain).connect(ctx.destination);
+      osc.start();
+      Object.assign(sound, { ctx, osc, gain });
+    } catch (err) {
+      sound.ctx = null;  // no sound on this machine: the tutorial runs silent
+      return;
+    }
+    if (sound.wanted > 0) tone(sound.wanted, performance.now(), false);
+  }
 
   function startSound() {
     if (navigator.userActivation && !navigator.userActivation.isActive) return;
-    const AudioContext = window.AudioContext || window.webkitAudioContext;
-    if (!sound.ctx && AudioContext) {
-      try {
-        const ctx = new AudioContext();
-        const osc = ctx.createOscillator();
-        const gain = ctx.createGain();
-        osc.type = 'square';
-        gain.gain.value = 0;
-        osc.connect(gain).connect(ctx.destination);
-        osc.start();
-        Object.assign(sound, { ctx, osc, gain });
-      } catch (err) {
-        sound.ctx = null;  // no sound on this machine: the tutorial runs silent
-      }
+    if (sound.ctx) {
+      if (sound.ctx.state === 'suspended') quiet(sound.ctx.resume());
+      return;
     }
-    if (sound.ctx && sound.ctx.state === 'suspended') quiet(sound.ctx.resume());
+    if (sound.starting) return;
+    sound.starting = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      sound.starting = false;
+      makeSound();
+    }, 0));
   }
   for (const type of ['keydown', 'pointerdown', 'pointerup', 'touchend']) {
     window.addEventListener(type, startSound, true);
   }
 
   // The tone becomes hz (0: off) at `atMs` on the page's clock.
-  function tone(hz, atMs) {
-    api.tones.push(hz);
-    api.toneTimes.push(atMs);
+  // `record`: a change of the program's (not a context catching up).
+  function tone(hz, atMs, record = true) {
+    if (record) {
+      api.tones.push(hz);
+      api.toneTimes.push(atMs);
+    }
+    sound.wanted = hz;
     const ctx = sound.ctx;
     if (!ctx) return;
     if (ctx.state === 'suspended') quiet(ctx.resume());

@@ -398,8 +398,11 @@ var Lumaris = (function () {
     document.getElementById('text').appendChild(line);
   }
 
+  // The screen is gone: its last lines leave the live region, which the
+  // end line replaces for a screen reader.
   function end(code) {
     api.exitCode = code;
+    region.replaceChildren();
     clearTimeout(sound.idleTimer);
     if (sound.ctx) setTimeout(() => quiet(sound.ctx.suspend()), 500);
     ended.hidden = false;

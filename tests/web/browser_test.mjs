@@ -293,10 +293,20 @@ async function walkTheTutorial(browser, url) {
     canvasHidden: document.getElementById('screen').hidden,
     tones: Lumaris.tones,
     times: Lumaris.toneTimes,
+    live: document.getElementById('screen-text').innerText,
+    // What the page shows outside its main landmark (scripts aside).
+    outside: [...document.body.querySelectorAll('*')]
+      .filter((e) => !e.closest('main') && e.tagName !== 'SCRIPT' && e.tagName !== 'TEXTAREA')
+      .map((e) => e.tagName + (e.id ? '#' + e.id : '')),
+    mains: document.querySelectorAll('main').length,
   }));
   check(end.code === 0, 'Quit ends the program with exit code 0', `exit code ${end.code}`);
   check(/has ended/.test(end.line) && /Start again/.test(end.line) && end.canvasHidden,
     'the page says in one line that the tutorial has ended and offers to start again', JSON.stringify(end.line));
+  check(end.live === '', 'once the tutorial has ended the live region holds nothing of the last screen',
+    JSON.stringify(end.live));
+  check(end.mains === 1 && end.outside.length === 0, 'everything on the page is within its one main landmark',
+    `${end.mains} main, outside: ${end.outside.join(', ')}`);
   await page.close();
   return { tones: end.tones, times: end.times, errors };
 }

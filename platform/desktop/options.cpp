@@ -1,7 +1,7 @@
 // The desktop program's command line: window options, recording and playback.
 #include "platform/desktop/options.h"
 
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 
 const char* const kDesktopUsage =
     "usage: lumaris [--edition complete|demo] [--topic ID] [--fullscreen] [--scale N]\n"

@@ -8,16 +8,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/console.h"
 
 class Recorder {
  public:
-  using Sink = std::function<void(const std::string& text)>;
+  using Sink = void (*)(const std::string& text);
 
-  explicit Recorder(Sink sink) : sink_(std::move(sink)) {}
+  explicit Recorder(Sink sink) : sink_(sink) {}
 
   // The header: the version, the seed, the edition and the topic (none
   // when empty), with a first line that says what made the recording.

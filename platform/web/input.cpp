@@ -30,6 +30,7 @@ Input g;
 
 void Count(const PointerEvent& ev) {
   if (ev.kind != kPointerNone) ++g.pointer_events;
+  WebRecordPointer(ev);
 }
 
 // The pointer is at page point (px, py): one move event when that changes
@@ -82,6 +83,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
   // An extended key goes in whole or not at all.
   if (KeysWaiting() + k.count <= kKeyBufferSize) {
     for (int i = 0; i < k.count; ++i) QueueKey(k.bytes[i]);
+    WebRecordKeys(k.bytes, k.count);
     WebInputArrived(true);
   }
   return EM_TRUE;

@@ -360,6 +360,70 @@ var Lumaris = (function () {
     }
   }
 
+  // ---- the student's place, kept for a reload ----
+
+  // The session so far, as a replay script in lumaris --record's form, in
+  // the tab's session storage under this page's address (another edition,
+  // topic or seed keeps its own): a reload, or Back and Forward to the
+  // page, plays it back unseen and shows the screen the student left. The
+  // end of the tutorial and "Start again" drop it; so does a session that
+  // does not play back (the page then starts afresh), and one that the
+  // storage cannot hold any more (the next visit starts afresh).
+  const sessionKey = 'lumaris-session' + window.location.search;
+  let kept = '';
+  let keeping = true;
+
+  function store(action) {
+    try {
+      return action(window.sessionStorage);
+    } catch (err) {
+      return null;  // no storage (a page from disk in some browsers, a full one): nothing kept
+    }
+  }
+
+  function keptSession() {
+    const text = store((s) => s.getItem(sessionKey));
+    if (text !== null) kept = text;
+    return text;
+  }
+
+  function keep(text) {
+    if (!keeping) return;
+    kept += text;
+    if (store((s) => (s.setItem(sessionKey, kept), true)) === null) dropSession();
+  }
+
+  function keepAfresh() {
+    keeping = true;
+    kept = '';
+    store((s) => s.removeItem(sessionKey));
+  }
+
+  function dropSession() {
+    keeping = false;
+    kept = '';
+    store((s) => s.removeItem(sessionKey));
+  }
+
+  // A kept session that did not play back: dropped, and the page starts
+  // afresh (at once, when the program has not started from it).
+  function keptUnplayable(why, started) {
+    console.log(`The kept session was dropped: ${why}.`);
+    api.dropped = why;
+    api.restoring = false;
+    dropSession();
+    if (started) window.location.reload();
+  }
+
+  function restoreStarts() {
+    api.restoring = true;
+  }
+
+  function playedBack() {
+    api.restoring = false;
+    api.restored = true;
+  }
+
   // ---- start and end ----
 
   // ?edition=demo: the demo edition, as the replay runner's --edition demo;
@@ -402,18 +466,25 @@ var Lumaris = (function () {
   // end line replaces for a screen reader.
   function end(code) {
     api.exitCode = code;
+    dropSession();
     region.replaceChildren();
     clearTimeout(sound.idleTimer);
     if (sound.ctx) setTimeout(() => quiet(sound.ctx.suspend()), 500);
     ended.hidden = false;
     document.getElementById('again').focus();
   }
-  document.getElementById('again').addEventListener('click', () => window.location.reload());
+  document.getElementById('again').addEventListener('click', () => {
+    dropSession();
+    window.location.reload();
+  });
 
   const api = {
     paint, place, wholePixels, keyForPage, showScreen, cursor, fullScreen, sleep, wake, tone, seed, demo, topic,
-    textLine, screenText, copyText,
+    textLine, screenText, copyText, keptSession, keep, keepAfresh, keptUnplayable, restoreStarts, playedBack, dropSession,
     ended: end,
+    restoring: false, // a kept session is being played back
+    restored: false,  // a kept session was played back
+    dropped: null,    // why a kept session was dropped
     tones: [],      // every tone change, in order (0: off)
     toneTimes: [],  // when each happens on the program's clock, in ms
     frames: 0,      // paints so far
@@ -439,6 +510,8 @@ function lumarisFailed(what) {
   loading.hidden = false;
   document.getElementById('screen').hidden = true;
   Lumaris.failed = what;
+  // A kept session must not bring the failure back at the next reload.
+  Lumaris.dropSession();
 }
 
 var Module = {

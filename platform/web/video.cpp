@@ -47,6 +47,7 @@ struct Video {
   View view;
   bool want_cursor = true;
   int cursor_applied = -1;
+  bool unseen = false;
 };
 
 Video g;
@@ -71,7 +72,7 @@ void Paint() {
 
 EM_BOOL OnFrame(double, void*) {
   g.frame_asked = false;
-  if (g.active && g.pending) {
+  if (g.active && g.pending && !g.unseen) {
     g.pending = false;
     Paint();
   }
@@ -129,17 +130,26 @@ void VideoEnterGraphics() {
   g.active = true;
   g.full = true;
   g.pending = true;
+  if (!g.unseen) lumaris_show_screen(1);
+}
+
+void VideoSetUnseen(bool unseen) {
+  g.unseen = unseen;
+  if (unseen || !g.active) return;
   lumaris_show_screen(1);
+  g.full = true;
+  g.pending = true;
+  AskFrame();
 }
 
 void VideoLeaveGraphics() {
   if (!g.active) return;
   g.active = false;
-  lumaris_show_screen(0);
+  if (!g.unseen) lumaris_show_screen(0);
 }
 
 void VideoNote() {
-  if (!g.active) return;
+  if (!g.active || g.unseen) return;
   const int want = g.want_cursor ? 1 : 0;
   if (want != g.cursor_applied) {
     lumaris_cursor(want);

@@ -6,8 +6,9 @@
 // and Quit must end the program with the end line. Then the screen's pixels must be sharp
 // squares at device pixel ratios 1, 1.25 and 2 (and shrunk in a small
 // page), a held button must be let go when the page loses the focus, full
-// screen must toggle, a hidden tab must paint nothing, and the page must
-// work opened straight from disk.
+// screen must toggle, a hidden tab must paint nothing, a reload must show
+// the screen the student left, and the page must work opened straight
+// from disk.
 //
 // usage: node tests/web/browser_test.mjs REPLAY_EXE WEB_DIR [OUT_DIR]
 // (OUT_DIR receives the screenshots of any screen that differs.)
@@ -638,6 +639,129 @@ async function hiddenTab(browser, url) {
   await page.close();
 }
 
+// ---- the student's place, kept for a reload ----
+
+const sessionKey = `lumaris-session?seed=${kSeed}`;
+const keptText = (page) => page.evaluate((key) => sessionStorage.getItem(key), sessionKey);
+
+// Into the Snell's law experiment by keys, clicks and a right click, its
+// readouts changed: a reload, or Back and Forward, shows that very screen
+// again, played back unseen from the kept session; the kept session is a
+// recording that the replay runner plays to the same screen, and the page
+// goes on recording after it.
+async function keptPlace(browser, url) {
+  const upTo = kWalk.findIndex((s) => s.shot === 'snell-paged') + 1;
+  const want = readShot('snell-paged');
+  for (const [how, away] of [
+    ['a reload', (page) => page.reload()],
+    ['Back and Forward', async (page) => {
+      await page.goto('about:blank');
+      await page.goBack();
+    }],
+  ]) {
+    const { page, errors } = await openPage(browser, url, { width: 800, height: 600, deviceScaleFactor: 1 });
+    await sleep(1000);
+    for (const step of kWalk.slice(0, upTo)) {
+      await act(page, step);
+      await sleep(1500);
+    }
+    const before = await settleOn(page, want, 8000);
+    const text = await keptText(page);
+    // A page the browser kept whole (its back-forward cache) comes back as
+    // it was, this mark with it; any other is a new page, played back.
+    await page.evaluate(() => {
+      window.mark = true;
+    });
+    await away(page);
+    await page.waitForFunction(() => window.mark || Lumaris.restored || Lumaris.dropped !== null, { timeout: 20000 })
+      .catch(() => {});
+    const state = await page.evaluate(() => ({ cached: !!window.mark, restored: Lumaris.restored, dropped: Lumaris.dropped }));
+    const { bad, got } = await settleOn(page, want, 8000);
+    if (!check(before.bad === 0 && (state.restored || state.cached) && state.dropped === null && bad === 0,
+      `after ${how} in the middle of a lesson the page shows the screen the student left, pixel for pixel`,
+      `before ${before.bad} pixels off, ${JSON.stringify(state)}, after ${bad} pixels differ`) && got) {
+      save(got, `kept-${how.replace(/ /g, '-')}-page.png`);
+    }
+    // The kept session in the replay runner (its own seed in its header).
+    const script = path.join(work, 'kept.txt');
+    const shot = path.join(work, 'kept-end.png');
+    // With time for the last key's screen to come, as the page has had.
+    fs.writeFileSync(script, `${text || ''}wait 2000\n`);
+    const run = spawnSync(replayExe, ['--shot-at-end', shot, script], { encoding: 'utf8' });
+    const replayed = run.status === 0 ? mismatches(PNG.sync.read(fs.readFileSync(shot)), want) : -1;
+    check(/^# seed 4242$/m.test(text || '') && /^key Right$/m.test(text || '') && /^click right 300 352$/m.test(text || '') &&
+      replayed === 0, `the session kept before ${how} is a recording that lumaris-replay plays to the same screen`,
+      `exit ${run.status} ${run.stderr}, ${replayed} pixels differ; ${JSON.stringify(text)}`);
+    // Recording goes on after the playback.
+    await page.keyboard.press('+');
+    await sleep(1000);
+    const more = await keptText(page);
+    check(more && more.startsWith(text) && /key \+\n$/.test(more),
+      `after ${how} the page goes on keeping the session where it stood`, JSON.stringify(more && more.slice(text.length)));
+    check(errors.length === 0, `no page error or warning around ${how}`, errors.join('; '));
+    await page.close();
+  }
+}
+
+// A kept session that does not play back cleanly is dropped and the page
+// starts afresh: one that does not parse, one with a line no recording
+// has, one without its seed, one that ends the program while it plays.
+async function keptBroken(browser, url) {
+  const header = `# Lumaris: a session kept by the page\n# seed ${kSeed}\n# edition complete\n`;
+  for (const [what, text] of [
+    ['that does not parse', 'this is not a recording\nkey\n'],
+    ['with a screenshot line', `${header}wait 100\nkey 1\nshot "x.png"\n`],
+    ['without its seed', '# edition complete\nwait 100\nkey 1\n'],
+    ['that ends the program', `${header}wait 500\nkey 5\nwait 100\n`],
+  ]) {
+    const { page } = await openPage(browser, url, { width: 800, height: 600, deviceScaleFactor: 1 });
+    const said = [];
+    page.on('console', (m) => {
+      if (/kept session was dropped/.test(m.text())) said.push(m.text());
+    });
+    await page.evaluate((key, t) => sessionStorage.setItem(key, t), sessionKey, text);
+    await page.reload();
+    await firstFrame(page);
+    await page.waitForFunction(() => document.getElementById('screen-text').firstElementChild?.textContent === 'LUMARIS',
+      { timeout: 10000 }).catch(() => {});
+    const state = await page.evaluate((key) => ({
+      first: document.getElementById('screen-text').firstElementChild?.textContent,
+      restored: Lumaris.restored,
+      kept: sessionStorage.getItem(key),
+      exit: Lumaris.exitCode,
+    }), sessionKey);
+    check(said.length === 1 && state.first === 'LUMARIS' && !state.restored && state.exit === null &&
+      /^# Lumaris .*\n# seed \d+\n/.test(state.kept || '') && !/^(key|wait|shot)/m.test(state.kept || ''),
+      `a kept session ${what} is dropped and the page starts afresh at the main menu`,
+      `${said.join('; ')}; ${JSON.stringify(state)}`);
+    await page.close();
+  }
+}
+
+// The end of the tutorial drops the kept session, and "Start again" starts
+// a fresh one.
+async function keptEnd(browser, url) {
+  const { page } = await openPage(browser, url, { width: 800, height: 600, deviceScaleFactor: 1 });
+  await sleep(1000);
+  await page.keyboard.press('1');
+  await sleep(1500);
+  const during = await keptText(page);
+  await page.keyboard.press('Escape');
+  await sleep(1500);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => Lumaris.exitCode !== null, { timeout: 10000 }).catch(() => {});
+  const ended = await keptText(page);
+  check(/^key 1$/m.test(during || '') && ended === null, 'the end of the tutorial drops the kept session',
+    `during: ${JSON.stringify(during)}, after the end: ${JSON.stringify(ended)}`);
+  await page.click('#again');
+  await firstFrame(page);
+  await sleep(1000);
+  const again = await page.evaluate((key) => ({ restored: Lumaris.restored, kept: sessionStorage.getItem(key) }), sessionKey);
+  check(!again.restored && /^# seed \d+$/m.test(again.kept || '') && !/^key/m.test(again.kept || ''),
+    '"Start again" starts the tutorial afresh, with a fresh kept session', JSON.stringify(again));
+  await page.close();
+}
+
 // Opened straight from disk, as a teacher tries a downloaded copy.
 async function fromDisk(browser) {
   const page = await browser.newPage();
@@ -686,6 +810,9 @@ async function main() {
     await focusLoss(browser, server.url);
     await fullScreen(browser, server.url);
     await hiddenTab(browser, server.url);
+    await keptPlace(browser, server.url);
+    await keptBroken(browser, server.url);
+    await keptEnd(browser, server.url);
     await fromDisk(browser);
   } finally {
     await browser.close();

@@ -218,10 +218,11 @@ var Lumaris = (function () {
   // user's (it allows sound only then: a context made at any other input,
   // a finger going down among them, would only be refused with a warning)
   // and suspends after a stretch of silence. Making a context opens the
-  // sound device, which takes tens of milliseconds: it is made after the
-  // next frame, once the program has answered the input and its screen is
-  // shown (the browser's allowance lasts that long). A tone that the
-  // program started before then sounds from there.
+  // sound device, which takes tens of milliseconds: it is made once the
+  // program has answered the input, when its screen has been painted and
+  // has then stood still for two frames, or a second after the input at the
+  // latest (an animating screen; the browser's allowance lasts longer). A
+  // tone that the program started before then sounds from there.
   const kDelay = 0.04;     // s behind the program
   const kLevel = 0.1;      // a moderate volume
   const kSilence = 2000;   // ms of silence before the context suspends
@@ -258,10 +259,26 @@ var Lumaris = (function () {
     }
     if (sound.starting) return;
     sound.starting = true;
-    requestAnimationFrame(() => setTimeout(() => {
-      sound.starting = false;
-      makeSound();
-    }, 0));
+    const latest = performance.now() + 1000;
+    let frames = api.frames, painted = false, still = 0;
+    const frame = () => {
+      if (api.frames !== frames) {
+        frames = api.frames;
+        painted = true;
+        still = 0;
+      } else if (painted) {
+        still++;
+      }
+      if (still < 2 && performance.now() < latest) {
+        requestAnimationFrame(frame);
+        return;
+      }
+      setTimeout(() => {
+        sound.starting = false;
+        makeSound();
+      }, 0);
+    };
+    requestAnimationFrame(frame);
   }
   for (const type of ['keydown', 'pointerdown', 'pointerup', 'touchend']) {
     window.addEventListener(type, startSound, true);
@@ -488,6 +505,7 @@ var Lumaris = (function () {
     tones: [],      // every tone change, in order (0: off)
     toneTimes: [],  // when each happens on the program's clock, in ms
     frames: 0,      // paints so far
+    soundState: () => (sound.ctx ? sound.ctx.state : 'none'),  // the audio context's, or 'none'
     copies: 0,      // Ctrl+C presses taken
     exitCode: null, // set when the program has ended
     failed: null,   // what failed, when the program could not start

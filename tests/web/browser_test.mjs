@@ -739,12 +739,22 @@ async function keptBroken(browser, url) {
 }
 
 // The end of the tutorial drops the kept session, and "Start again" starts
-// a fresh one.
+// a fresh one. (On the way, the first key of the session: the audio
+// context is not made on its path, but soon after it.)
 async function keptEnd(browser, url) {
   const { page } = await openPage(browser, url, { width: 800, height: 600, deviceScaleFactor: 1 });
   await sleep(1000);
+  await page.evaluate(() => {
+    document.addEventListener('keydown', () => {
+      window.soundAtKey = Lumaris.soundState();
+    }, { once: true });
+  });
   await page.keyboard.press('1');
   await sleep(1500);
+  const sound = await page.evaluate(() => [window.soundAtKey, Lumaris.soundState()]);
+  check(sound[0] === 'none' && sound[1] === 'running',
+    'the first key of a session leaves the audio context to be made after its screen is up',
+    `at the key ${sound[0]}, a second and a half later ${sound[1]}`);
   const during = await keptText(page);
   await page.keyboard.press('Escape');
   await sleep(1500);

@@ -11,7 +11,18 @@
 //     each after the page has stood still for a second);
 //   - the longest stretch the program runs without giving the browser its
 //     turn, over the main menu's animation, a walk into the refraction
-//     lesson and its sweep.
+//     lesson and its sweep;
+//   - the screen's width on a 1366 x 768 page, against the largest 4:3 box
+//     of the page;
+//   - time to a visible "Loading…": from the page's first byte to its first
+//     paint of content, at 6x processor throttling on a 1.5 Mbit/s link
+//     with 300 ms of latency (and the whole wait for the program's screen);
+//   - the first key of a session to the changed screen (a fresh page each
+//     time, its first key);
+//   - the main menu ray's speed in pixels a second, unthrottled and at 6x
+//     processor throttling, read off the canvas at every animation frame;
+//   - a hidden tab's processor use while its main menu animates, beside a
+//     browser with a blank tab only.
 //
 // usage: node bench/web_bench.mjs [WEB_DIR]   (default build-web/web; run
 // `npm ci` at the top folder first). MEASURE=10, RUNS=10, KEYS=20 by default.
@@ -214,6 +225,146 @@ requestAnimationFrame(frame);
       }
       await browser.close();
       lines.push(`key to changed screen, still page   median ${fmt(median(lat))} ms, worst ${fmt(Math.max(...lat))} ms over ${keys} keys   (aim: under 25 ms)`);
+    }
+
+    // ---- the screen's share of a 1366 x 768 page ----
+    {
+      const browser = await launchChromium();
+      const page = await browser.newPage();
+      await page.setViewport({ width: 1366, height: 768 });
+      await page.goto(server.url);
+      await page.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0);
+      const w = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width);
+      await browser.close();
+      lines.push(`screen on a 1366 x 768 page   ${fmt(w, 0)} pixels wide, ${fmt((100 * w) / 1024)} % of the page's 4:3 box (1024)   (aim: 90 % or more)`);
+    }
+
+    // ---- a visible "Loading…" on a slow link and a slow processor ----
+    {
+      const browser = await launchChromium();
+      const fcp = [];
+      const screens = [];
+      for (let i = 0; i < Math.min(runs, 5); i++) {
+        const page = await browser.newPage();
+        await page.setCacheEnabled(false);
+        const client = await page.createCDPSession();
+        await client.send('Network.enable');
+        await client.send('Network.emulateNetworkConditions', {
+          offline: false, latency: 300, downloadThroughput: (1.5e6 / 8), uploadThroughput: (0.75e6 / 8),
+        });
+        await client.send('Emulation.setCPUThrottlingRate', { rate: 6 });
+        await page.setViewport({ width: 800, height: 600 });
+        await page.evaluateOnNewDocument(instrument);
+        await page.goto(server.url);
+        await page.waitForFunction(() => window.__paints.length > 0, { timeout: 60000 });
+        const t = await page.evaluate(() => {
+          const nav = performance.getEntriesByType('navigation')[0];
+          const paint = performance.getEntriesByName('first-contentful-paint')[0];
+          return [paint.startTime - nav.responseStart, window.__paints[0] - nav.responseStart];
+        });
+        fcp.push(t[0]);
+        screens.push(t[1]);
+        await page.close();
+      }
+      await browser.close();
+      lines.push(`"Loading…" after the page's first byte (6x slower, 1.5 Mbit/s, 300 ms)   median ${fmt(median(fcp))} ms, worst ${fmt(Math.max(...fcp))} ms   (aim: under 50 ms); the screen after ${fmt(median(screens))} ms`);
+    }
+
+    // ---- the first key of a session ----
+    {
+      const browser = await launchChromium();
+      const lat = [];
+      for (let i = 0; i < Math.min(runs, 8); i++) {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 800, height: 600 });
+        await page.evaluateOnNewDocument(instrument);
+        await page.goto(server.url);
+        await page.waitForFunction(() => window.__paints.length > 0);
+        await sleep(1500);
+        const before = await page.evaluate(() => window.__paints.length);
+        // "4": the main menu gives way to the about page, a whole new screen.
+        await page.keyboard.press('4');
+        await page.waitForFunction(() => {
+          const d = document.getElementById('screen-text').firstElementChild;
+          return d && d.textContent !== 'LUMARIS';
+        }, { timeout: 5000 });
+        lat.push(await page.evaluate((n) => {
+          // The first paint after the key that showed the new screen: the
+          // animation paints too, so the paint after the last one before it.
+          const key = window.__keys[0];
+          return window.__paints.find((t) => t > key) - key;
+        }, before));
+        await page.close();
+      }
+      await browser.close();
+      lines.push(`first key of a session to changed screen   median ${fmt(median(lat))} ms, worst ${fmt(Math.max(...lat))} ms over ${lat.length} sessions   (aim: under 25 ms)`);
+    }
+
+    // ---- the main menu ray's speed ----
+    {
+      const speeds = {};
+      for (const rate of [1, 6]) {
+        const browser = await launchChromium();
+        const page = await browser.newPage();
+        await page.setViewport({ width: 800, height: 600 });
+        await page.goto(server.url);
+        await page.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0);
+        const client = await page.createCDPSession();
+        await client.send('Emulation.setCPUThrottlingRate', { rate });
+        await sleep(2000);
+        const travelled = await page.evaluate((ms) => new Promise((done) => {
+          // The ray's height at x = 100, where it runs level: the middle of
+          // its green rows, every animation frame.
+          const canvas = document.getElementById('screen');
+          const context = canvas.getContext('2d');
+          const k = canvas.width / 640;
+          let last = null, total = 0;
+          const start = performance.now();
+          const frame = () => {
+            const column = context.getImageData(100 * k, 0, 1, 480 * k).data;
+            const rows = [];
+            for (let y = 0; y < 480; y++) {
+              const i = y * k * 4;
+              if (column[i] < 60 && column[i + 1] > 120 && column[i + 2] < 60) rows.push(y);
+            }
+            if (rows.length) {
+              const h = (rows[0] + rows[rows.length - 1]) / 2;
+              if (last !== null) total += Math.abs(h - last);
+              last = h;
+            }
+            if (performance.now() - start < ms) {
+              requestAnimationFrame(frame);
+            } else {
+              done(total / ((performance.now() - start) / 1000));
+            }
+          };
+          requestAnimationFrame(frame);
+        }), measure * 1000);
+        speeds[rate] = travelled;
+        await browser.close();
+      }
+      lines.push(`main menu ray   ${fmt(speeds[1])} pixels a second, ${fmt(speeds[6])} at 6x throttling: ${fmt((100 * speeds[6]) / speeds[1])} %   (aim: within 5 %; 100 passes a second is 100 pixels)`);
+    }
+
+    // ---- a hidden tab ----
+    {
+      const idle = {};
+      for (const what of ['blank tab only', 'hidden tab animating']) {
+        const browser = await launchChromium();
+        const page = await browser.newPage();
+        await page.setViewport({ width: 800, height: 600 });
+        if (what === 'hidden tab animating') {
+          await page.goto(server.url);
+          await page.waitForFunction(() => typeof Lumaris !== 'undefined' && Lumaris.frames > 0);
+          await sleep(1000);
+          const other = await browser.newPage();
+          await other.bringToFront();
+        }
+        await sleep(3000);
+        idle[what] = await cpuPercent(browser, measure);
+        await browser.close();
+      }
+      lines.push(`processor, a hidden tab's animating main menu   ${fmt(idle['hidden tab animating'], 2)} % of one core, a blank tab only ${fmt(idle['blank tab only'], 2)} %: ${fmt(idle['hidden tab animating'] - idle['blank tab only'], 2)} points   (aim: under 0.5)`);
     }
   } finally {
     await server.close();

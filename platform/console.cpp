@@ -24,6 +24,7 @@ struct PointerDriver {
   int top = 0, bottom = kScreenHeight - 1;
   int cursor_level = -1;  // hidden after reset; 0 is visible and the highest
   int spent = 0;  // buttons held through a flush: they repeat nothing until released
+  int pressed = 0;  // buttons that went down since the last read or flush
 };
 PointerDriver g_pointer;
 bool g_events_on = false;
@@ -109,6 +110,8 @@ void PauseMs(int ms) {
   Wait(WaitKind::kPause, ms);
 }
 
+int AnimationSteps() { return g_front_end.animation_steps ? std::max(1, g_front_end.animation_steps()) : 1; }
+
 // ---- text screen and ending ----
 
 void RememberTextMode() {
@@ -190,7 +193,12 @@ void PointerHide() {
 }
 
 void PointerRead(int* buttons, int* x, int* y) {
-  if (buttons) *buttons = g_pointer.buttons;
+  // A button that went down since the last read counts as down once, though
+  // it has come up again: a screen that looks at the buttons now and then
+  // (an animation between its passes) sees a tap or a click, as it sees the
+  // key typed meanwhile.
+  if (buttons) *buttons = g_pointer.buttons | g_pointer.pressed;
+  g_pointer.pressed = 0;
   if (x) *x = g_pointer.x;
   if (y) *y = g_pointer.y;
 }
@@ -234,6 +242,7 @@ bool PointerEventsAvailable() { return g_events_on; }
 
 void PointerEventsFlush() {
   g_events.clear();
+  g_pointer.pressed = 0;
   // A button still held was pressed for the screen that is going: its
   // repeats would click the new screen at the same spot, and the one after.
   g_pointer.spent |= g_pointer.buttons;
@@ -261,6 +270,7 @@ PointerEvent QueuePointerButton(int button, bool down) {
   int bit = button == 2 ? 2 : 1;
   if (down) {
     g_pointer.buttons |= bit;
+    if (g_events_on) g_pointer.pressed |= bit;
   } else {
     g_pointer.buttons &= ~bit;
   }

@@ -20,6 +20,11 @@ void ToneOn(int hz);
 void ToneOff();
 // Waits `ms` milliseconds.
 void PauseMs(int ms);
+// For an animation that moves one step each pass of its loop, 100 passes a
+// second where the front end paces them: the steps to take in this pass
+// (1, or more on a machine too slow for that pace, so that it keeps its
+// rate). Always 1 on a front end with a virtual clock.
+int AnimationSteps();
 
 // ---- text screen and ending ----
 
@@ -58,7 +63,9 @@ bool PointerReset();
 void PointerShow();
 // Function 2: one hide of the cursor.
 void PointerHide();
-// Function 3: buttons (bit 0 left, bit 1 right) and position in pixels.
+// Function 3: buttons (bit 0 left, bit 1 right) and position in pixels. A
+// button that went down since the last read or flush counts as down once,
+// though it has come up again.
 void PointerRead(int* buttons, int* x, int* y);
 // Function 4: places the pointer on a pixel.
 void PointerSetPosition(int x, int y);

@@ -39,6 +39,9 @@ struct FrontEnd {
   // changed, then wait `ms` milliseconds (kPause) or until input or the next
   // frame (kIdlePoll). A front end may throw FrontEndStop from here.
   void (*wait)(WaitKind kind, int ms) = nullptr;
+  // The steps an animation paced by its loop's passes takes in this pass
+  // (AnimationSteps); null: always 1, as on a virtual clock.
+  int (*animation_steps)() = nullptr;
   // Speaker: hz > 0 starts a tone, 0 stops it.
   void (*tone)(int hz) = nullptr;
   // One line on the text screen.

@@ -102,15 +102,18 @@ void MainMenu() {
       }
     }
     if (CmdKey == CmdEscape || CmdKey == 'Q') CmdKey = '5';
+    // One step a pass, or more on a slow machine: the ray keeps its speed.
     DrawRay(h);
-    h += step;
-    if (h > limit) {
-      h = limit;
-      step = -1;
-    }
-    if (h < -limit) {
-      h = -limit;
-      step = 1;
+    for (int n = AnimationSteps(); n > 0; --n) {
+      h += step;
+      if (h > limit) {
+        h = limit;
+        step = -1;
+      }
+      if (h < -limit) {
+        h = -limit;
+        step = 1;
+      }
     }
     DrawRay(h);
   } while (CmdKey < '1' || CmdKey > '5');

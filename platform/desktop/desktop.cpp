@@ -147,6 +147,7 @@ FrontEnd Make() {
   fe.enter_graphics = VideoEnterGraphics;
   fe.leave_graphics = VideoLeaveGraphics;
   fe.wait = Wait;
+  fe.animation_steps = [] { return g_pacer.StepsDue(NowUs()); };
   fe.tone = Tone;
   fe.text_line = TextLine;
   fe.text_key_available = Terminal;

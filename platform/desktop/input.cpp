@@ -142,6 +142,12 @@ bool Key(const SDL_KeyboardEvent& e) {
     if (!e.repeat) SDL_SetClipboardText(ScreenTextUtf8().c_str());
     return false;
   }
+  // F11 switches between whole pixels and filling the window; the program
+  // has no use for it.
+  if (e.keysym.scancode == SDL_SCANCODE_F11) {
+    if (!e.repeat) VideoToggleWholePixels();
+    return false;
+  }
   const KeyPress k = MapKeyPress(e.keysym.scancode, mods);
   if (k.full_screen) {
     if (!e.repeat) VideoToggleFullScreen();

@@ -1,7 +1,7 @@
 // The desktop program's command line: window options, recording and playback.
 #include "platform/desktop/options.h"
 
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 
 const char* const kDesktopUsage =
     "usage: lumaris [--edition complete|demo] [--topic ID] [--fullscreen] [--scale N]\n"
@@ -21,8 +21,9 @@ const char* const kDesktopHelp =
     "                  example ray/basic/refraction)\n"
     "  --fullscreen    start in full screen (Alt+Enter switches)\n"
     "  --scale N       show each screen pixel as N x N window pixels (1 to 16),\n"
-    "                  at most the largest scale that fits the desktop (the\n"
-    "                  scale without this option)\n"
+    "                  at most the largest scale that fits the desktop, and\n"
+    "                  whole-number scales only; without it the screen fills\n"
+    "                  the window at any size (F11 switches)\n"
     "  --record FILE   write the session to FILE as a replay script\n"
     "  --play FILE     play a replay script in the window; hold Escape for a\n"
     "                  second to stop it\n"

@@ -19,7 +19,7 @@
 #include "platform/desktop/video.h"
 #include "platform/replay/media.h"
 #include "platform/replay/output.h"
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 #include "platform/screen.h"
 
 namespace fs = std::filesystem;

@@ -24,7 +24,8 @@
 #include "platform/desktop/screenshot.h"
 #include "platform/frontend.h"
 #include "platform/replay/output.h"
-#include "platform/replay/script.h"
+#include "platform/shared/recorder.h"
+#include "platform/shared/script.h"
 
 namespace {
 
@@ -32,17 +33,7 @@ constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 std::string PlayTitle() { return std::string(DesktopTitle()) + " (playing: hold Escape to stop)"; }
 constexpr int64_t kStopHoldUs = 1000000;  // Escape held this long stops a playback
 
-const char* ButtonWord(int button) { return button == 2 ? "right" : "left"; }
-
 // ---- recording ----
-
-struct Press {
-  bool open = false;  // a button went down and has not come up
-  int button = 0;
-  int x = 0, y = 0;
-  int64_t t = 0;  // ms
-  int repeats = 0;
-};
 
 struct Recording {
   // The file, under a temporary name beside its own until the session has
@@ -50,19 +41,9 @@ struct Recording {
   Output out;
   std::FILE* file = nullptr;
   bool failed = false;
-  int64_t clock = 0;  // ms at which the next line is due when no wait comes first
-  int held = 0;       // buttons down (bit 0 left, bit 1 right)
-  // What the holds so far have added to the script's time: a hold lasts as
-  // long in the script as its auto-repeats need, and what follows keeps its
-  // distance from the release.
-  int64_t shift = 0;
-  Press press;
 };
 
 Recording g_rec;
-
-// When, on the program's clock, the input being recorded reaches it.
-int64_t InputMs() { return DesktopInputMs(); }
 
 void Write(const std::string& text) {
   if (!g_rec.file || g_rec.failed) return;
@@ -73,49 +54,10 @@ void Write(const std::string& text) {
   }
 }
 
-// A line for input at `t` ms on the program's clock, after a wait from the
-// due time of the line before.
-void Line(int64_t t, const std::string& line) {
-  t += g_rec.shift;
-  if (t > g_rec.clock) {
-    Write("wait " + std::to_string(t - g_rec.clock) + "\n");
-    g_rec.clock = t;
-  }
-  Write(line + "\n");
-}
+Recorder g_recorder{Write};
 
-// A press whose end is not yet known becomes a plain `press` line: the
-// pointer moved, a key came, or another button went down while it was held.
-void PressAsItIs() {
-  if (!g_rec.press.open) return;
-  g_rec.press.open = false;
-  Line(g_rec.press.t, std::string("press ") + ButtonWord(g_rec.press.button));
-  if (g_rec.press.repeats > 0) {
-    Write("# (" + std::to_string(g_rec.press.repeats) + " auto-repeats before this line are not in the script)\n");
-  }
-}
-
-// The press came up `t`: a click, or a hold whose length gives the replay
-// the same number of auto-repeats as the window gave (they come 250 ms
-// after the press, then every 50 ms, strictly before the release).
-void PressEnded(int64_t t) {
-  const Press p = g_rec.press;
-  g_rec.press.open = false;
-  const int64_t held = t - p.t;
-  const std::string where = std::string(ButtonWord(p.button)) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
-  if (p.repeats == 0 && held < kRepeatDelay) {
-    Line(p.t, "click " + where);
-    return;
-  }
-  int64_t ms = std::min(held, kRepeatDelay);
-  if (p.repeats > 0) {
-    const int64_t last = kRepeatDelay + kRepeatEvery * (p.repeats - 1);  // the last repeat's time
-    ms = std::clamp(held, last + 1, last + kRepeatEvery);
-  }
-  Line(p.t, "hold " + where + " " + std::to_string(ms));
-  g_rec.clock = p.t + g_rec.shift + ms;
-  g_rec.shift += ms - held;
-}
+// When, on the program's clock, the input being recorded reaches it.
+int64_t InputMs() { return DesktopInputMs(); }
 
 // ---- playback ----
 
@@ -248,11 +190,7 @@ bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, const
     return false;
   }
   g_rec.file = g_rec.out.file;
-  Write("# Lumaris " LUMARIS_VERSION ": a session recorded by lumaris --record\n");
-  Write("# seed " + std::to_string(seed) + "\n");
-  Write(std::string("# edition ") + (demo_edition ? "demo" : "complete") + "\n");
-  if (!topic.empty()) Write("# topic " + topic + "\n");
-  Write("# Play it in the window with lumaris --play FILE, or headless with lumaris-replay FILE.\n");
+  g_recorder.Header("Lumaris " LUMARIS_VERSION ": a session recorded by lumaris --record", seed, demo_edition, topic);
   if (g_rec.failed) {
     *error = "lumaris: " + Printable(path) + ": cannot write: " + std::strerror(errno);
     DiscardOutput(&g_rec.out);
@@ -264,61 +202,14 @@ bool RecordOpen(const std::string& path, uint32_t seed, bool demo_edition, const
 
 void RecordKeys(const uint8_t* bytes, int count) {
   if (!g_rec.file) return;
-  PressAsItIs();
-  const int64_t t = InputMs();
-  for (int i = 0; i < count; ++i) {
-    const int n = bytes[i] == 0 && i + 1 < count ? 2 : 1;
-    const std::string word = KeyWord(std::string(reinterpret_cast<const char*>(bytes + i), n));
-    if (word.empty()) {
-      // A character the script language has no word for (a Greek letter).
-      Line(t, "# (a key the script cannot name: code " + std::to_string(bytes[i + n - 1]) + ")");
-    } else {
-      Line(t, "key " + word);
-    }
-    i += n - 1;
-  }
+  g_recorder.Keys(InputMs(), bytes, count);
 }
 
 void RecordPointer(const PointerEvent& ev) {
   if (!g_rec.file) return;
-  const int64_t t = InputMs();
   int x, y;
   PointerPosition(&x, &y);
-  Press& p = g_rec.press;
-  switch (ev.kind) {
-    case kPointerMove:
-      PressAsItIs();
-      Line(t, "move " + std::to_string(x) + " " + std::to_string(y));
-      break;
-    case kPointerDown: {
-      const int button = (ev.buttons & ~g_rec.held) & 2 ? 2 : 1;
-      g_rec.held = ev.buttons;
-      if (p.open || ev.buttons != (button == 2 ? 2 : 1)) {
-        PressAsItIs();
-        Line(t, std::string("press ") + ButtonWord(button));
-      } else {
-        p = Press{true, button, x, y, t, 0};
-      }
-      break;
-    }
-    case kPointerRepeat:
-      if (p.open) ++p.repeats;
-      break;
-    case kPointerUp: {
-      // The button that came up is the one no longer among those held.
-      const int gone = (g_rec.held & ~ev.buttons) & 2 ? 2 : 1;
-      g_rec.held = ev.buttons;
-      if (p.open && p.button == gone) {
-        PressEnded(t);
-      } else {
-        PressAsItIs();
-        Line(t, std::string("release ") + ButtonWord(gone));
-      }
-      break;
-    }
-    default:
-      break;
-  }
+  g_recorder.Pointer(InputMs(), ev, x, y);
 }
 
 void RecordFinish(bool started, bool ended, int code) {
@@ -329,11 +220,7 @@ void RecordFinish(bool started, bool ended, int code) {
     g_rec.file = nullptr;
     return;
   }
-  PressAsItIs();
-  // Up to where the program stands: the runner stops it there too (or sees it end).
-  const int64_t t = DesktopProgramMs() + g_rec.shift;
-  if (t > g_rec.clock) Write("wait " + std::to_string(t - g_rec.clock) + "\n");
-  if (ended) Write("expect-exit " + std::to_string(code) + "\n");
+  g_recorder.Finish(DesktopProgramMs(), ended, code);
   g_rec.file = nullptr;
   // A recording that could not be written whole is not put in place (a
   // pipe has had what could be written).
@@ -393,8 +280,9 @@ bool PlayFilter(const SDL_Event& event, int64_t now_us) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (escape && !event.key.repeat) g_play.escape_since = now_us;
-      // Alt+Enter (full screen) is the window's own and still works.
-      return !(event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT));
+      // Alt+Enter (full screen) and F11 (whole pixels) are the window's own and still work.
+      return !((event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT)) ||
+               event.key.keysym.scancode == SDL_SCANCODE_F11);
     case SDL_KEYUP:
       if (escape) g_play.escape_since = -1;
       return true;

@@ -42,6 +42,7 @@ struct Video {
   bool want_cursor = true;
   int cursor_applied = -1;  // -1 unknown, else 0 hidden, 1 shown
   int scale = 0;            // asked for on the command line; 0 = fit the desktop
+  bool whole_pixels = false;  // whole-number scales only (--scale, F11); else the screen fills the window
   bool fullscreen = false;
   std::string title = "LUMARIS DEMO";
 };
@@ -130,6 +131,9 @@ void Probe() {
   g.probe.kind = DisplayKind::kVga;
 }
 
+// Where the screen sits in a drawable of w x h pixels, in the mode chosen.
+View ViewIn(int w, int h) { return g.whole_pixels ? CentredView(w, h) : FitView(w, h); }
+
 void ApplyCursor() {
   const int want = g.want_cursor ? 1 : 0;
   if (want == g.cursor_applied) return;
@@ -157,7 +161,7 @@ void Draw(bool full) {
   Box box{0, 0, kScreenWidth, kScreenHeight};
   if (!full && !ChangedBox(ScreenPixels(), g.shown_pixels.data(), &box)) return;
 
-  const View view = CentredView(surface->w, surface->h);
+  const View view = ViewIn(surface->w, surface->h);
   if (full) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   Box sent;
   // Shrinking averages the four bytes of a pixel one by one: only for
@@ -172,6 +176,10 @@ void Draw(bool full) {
       // A window smaller than the screen shows all of it, shrunk.
       sent = ShrinkInto(ScreenPixels(), colours, box, view.w, view.h, view.left, view.top,
                         static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    } else if (view.scale == 0) {
+      // Between whole-number scales: square pixels with soft edges.
+      sent = SharpScaleInto(ScreenPixels(), colours, box, view.w, view.h, view.left, view.top,
+                            static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
     } else {
       sent = ScaleInto(ScreenPixels(), colours, box, view.scale, view.left, view.top,
                        static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
@@ -187,7 +195,7 @@ void Draw(bool full) {
     SDL_Rect from{box.x, box.y, box.w, box.h};
     SDL_Rect to{view.left + box.x * view.scale, view.top + box.y * view.scale, box.w * view.scale,
                 box.h * view.scale};
-    if (view.w < kScreenWidth) {
+    if (view.scale == 0) {
       from = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
       to = SDL_Rect{view.left, view.top, view.w, view.h};
     }
@@ -211,6 +219,7 @@ void Draw(bool full) {
 
 void VideoSetWindowOptions(int scale, bool fullscreen) {
   g.scale = scale;
+  g.whole_pixels = scale > 0;
   g.fullscreen = fullscreen;
 }
 
@@ -284,6 +293,13 @@ void VideoToggleFullScreen() {
   g.redraw = true;
 }
 
+void VideoToggleWholePixels() {
+  g.whole_pixels = !g.whole_pixels;
+  g.redraw = true;
+}
+
+bool VideoWholePixels() { return g.whole_pixels; }
+
 void VideoShowCursor(bool visible) { g.want_cursor = visible; }
 
 bool VideoHasFocus() {
@@ -300,7 +316,7 @@ void VideoWindowToScreen(int wx, int wy, int* x, int* y) {
   }
   int win_w, win_h, out_w, out_h;
   Sizes(&win_w, &win_h, &out_w, &out_h);
-  WindowToScreen(CentredView(out_w, out_h), win_w, win_h, out_w, out_h, wx, wy, x, y);
+  WindowToScreen(ViewIn(out_w, out_h), win_w, win_h, out_w, out_h, wx, wy, x, y);
 }
 
 void VideoScreenToWindow(int x, int y, int* wx, int* wy) {
@@ -311,7 +327,7 @@ void VideoScreenToWindow(int x, int y, int* wx, int* wy) {
   }
   int win_w, win_h, out_w, out_h;
   Sizes(&win_w, &win_h, &out_w, &out_h);
-  ScreenToWindow(CentredView(out_w, out_h), win_w, win_h, out_w, out_h, x, y, wx, wy);
+  ScreenToWindow(ViewIn(out_w, out_h), win_w, win_h, out_w, out_h, x, y, wx, wy);
 }
 
 bool VideoWarp(int wx, int wy) {

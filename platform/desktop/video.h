@@ -9,7 +9,9 @@
 
 // How the window opens: each screen pixel as `scale` x `scale` window
 // pixels, or the largest scale that fits the desktop when that is smaller
-// or `scale` is 0; full screen from the start. Before VideoProbe.
+// or `scale` is 0; full screen from the start. Before VideoProbe. With a
+// scale the window shows whole-number scales only; without, the screen
+// fills the window at any size.
 void VideoSetWindowOptions(int scale, bool fullscreen);
 // The window's title (kept for a window not yet made).
 void VideoSetTitle(const std::string& title);
@@ -36,6 +38,9 @@ int64_t VideoNextFrameDue();
 void VideoRedraw();
 // Alt+Enter: full screen on or off.
 void VideoToggleFullScreen();
+// F11: whole-number scales only, or the screen filling the window.
+void VideoToggleWholePixels();
+bool VideoWholePixels();
 // The system cursor over the window, applied at the next present.
 void VideoShowCursor(bool visible);
 // The window has the keyboard focus; the pointer is over the window.

@@ -27,7 +27,7 @@
 #include "platform/replay/headless.h"
 #include "platform/replay/media.h"
 #include "platform/replay/output.h"
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 #include "platform/replay/trace.h"
 #include "platform/screen.h"
 #include "platform/screen_text.h"

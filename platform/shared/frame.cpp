@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -178,6 +179,97 @@ Box ShrinkInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box
       for (int lane = 0; lane < 4; ++lane) colour |= ((sum[lane] + n / 2) / n) << (8 * lane);
       out[left + dx] = colour;
     }
+  }
+  return Box{left + d_x0, top + d_y0, d_x1 - d_x0, d_y1 - d_y0};
+}
+
+namespace {
+
+// Where output pixel d of n (the screen's `size` pixels scaled up to n) takes
+// its colour from: sampled at its centre in the screen made k times larger,
+// between that image's pixels i and i + 1 with weight `mix` (0 to 256) of
+// the second; `first` and `second` are the screen pixels those two are.
+struct Tap {
+  int first, second;
+  int mix;
+};
+
+Tap TapOf(int d, int n, int size) {
+  const int k = (n + size - 1) / size;  // the smallest whole scale at or above n / size
+  const int64_t big = static_cast<int64_t>(size) * k;
+  // The centre of pixel d in the large image: (d + 1/2) big / n - 1/2, over 2n.
+  const int64_t twice = (2 * static_cast<int64_t>(d) + 1) * big - n;
+  const int64_t i = twice / (2 * n);
+  const int64_t rest = twice % (2 * n);
+  Tap t;
+  t.first = static_cast<int>(i / k);
+  t.second = static_cast<int>(std::min<int64_t>(i + 1, big - 1) / k);
+  t.mix = t.first == t.second ? 0 : static_cast<int>((rest * 256 + n) / (2 * n));
+  if (t.mix == 0) t.second = t.first;
+  if (t.mix == 256) {
+    t.first = t.second;
+    t.mix = 0;
+  }
+  return t;
+}
+
+// The mix of two colours channel by channel, `mix` of 256 parts the second's.
+uint32_t Mix(uint32_t a, uint32_t b, int mix) {
+  if (mix == 0 || a == b) return a;
+  const uint32_t keep = static_cast<uint32_t>(256 - mix), take = static_cast<uint32_t>(mix);
+  // Two channels at a time: bytes 0 and 2, then 1 and 3.
+  const uint32_t even = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * take + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const uint32_t odd = ((((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * take + 0x00800080u)) &
+                       0xFF00FF00u;
+  return even | odd;
+}
+
+}  // namespace
+
+Box SharpScaleInto(const uint8_t* pixels, const uint32_t colours[16], const Box& box, int w, int h,
+                   int left, int top, uint32_t* dst, int dst_w, int dst_h, int dst_pitch) {
+  w = std::max(w, kScreenWidth);
+  h = std::max(h, kScreenHeight);
+  if (box.w <= 0 || box.h <= 0) return Box{};
+  // The output pixels whose samples may touch the box: those over it and
+  // one more on each side, cut to the destination.
+  const int d_x0 = std::max({box.x * w / kScreenWidth - 1, 0, -left});
+  const int d_x1 = std::min({(box.x + box.w) * w / kScreenWidth + 1, w, dst_w - left});
+  const int d_y0 = std::max({box.y * h / kScreenHeight - 1, 0, -top});
+  const int d_y1 = std::min({(box.y + box.h) * h / kScreenHeight + 1, h, dst_h - top});
+  if (d_x0 >= d_x1 || d_y0 >= d_y1) return Box{};
+  std::vector<Tap> columns(static_cast<size_t>(d_x1 - d_x0));
+  for (int dx = d_x0; dx < d_x1; ++dx) columns[dx - d_x0] = TapOf(dx, w, kScreenWidth);
+  // Screen rows scaled across, two kept: a mixed output row needs two.
+  std::vector<uint32_t> rows[2];
+  int row_of[2] = {-1, -1};
+  // Screen row sy scaled across, keeping the row `keep` where it is.
+  auto across = [&](int sy, int keep) -> const uint32_t* {
+    for (int k = 0; k < 2; ++k) {
+      if (row_of[k] == sy) return rows[k].data();
+    }
+    const int slot = row_of[0] == keep ? 1 : 0;
+    rows[slot].resize(columns.size());
+    const uint8_t* src = pixels + sy * kScreenWidth;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const Tap& t = columns[i];
+      rows[slot][i] = Mix(colours[src[t.first] & 15], colours[src[t.second] & 15], t.mix);
+    }
+    row_of[slot] = sy;
+    return rows[slot].data();
+  };
+  for (int dy = d_y0; dy < d_y1; ++dy) {
+    const Tap t = TapOf(dy, h, kScreenHeight);
+    uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                                static_cast<size_t>(top + dy) * dst_pitch) +
+                    left + d_x0;
+    const uint32_t* a = across(t.first, -1);
+    if (t.mix == 0) {
+      std::memcpy(out, a, columns.size() * 4);
+      continue;
+    }
+    const uint32_t* b = across(t.second, t.first);
+    for (size_t i = 0; i < columns.size(); ++i) out[i] = Mix(a[i], b[i], t.mix);
   }
   return Box{left + d_x0, top + d_y0, d_x1 - d_x0, d_y1 - d_y0};
 }

@@ -177,6 +177,10 @@ KeyPress MapDomKey(std::string_view code, std::string_view key, int modifiers) {
     return k;
   }
   if (ctrl) return KeyPress{};
+  // Tab moves the page's focus (to its bar of controls) and F5 reloads the
+  // page, which then comes back where the student was: both stay with the
+  // browser. No screen of the tutorial asks for either.
+  if (code == "Tab" || code == "F5") return KeyPress{};
   // The keypad typed no digit, so Num Lock is off for it.
   return MapKeyPress(UsageOfDomCode(code), alt ? kModAlt : 0);
 }

@@ -69,5 +69,6 @@ int UsageOfDomCode(std::string_view code);
 // kModMeta held. A typed character comes as its code page 437 byte (count 1);
 // named keys as MapKeyPress gives them, the keypad by what it types now (a
 // digit with Num Lock, a cursor key without). Ctrl and Meta combinations give
-// nothing: they belong to the browser (Ctrl with Alt is AltGr and types).
+// nothing: they belong to the browser (Ctrl with Alt is AltGr and types),
+// as do Tab (the page's focus) and F5 (reload).
 KeyPress MapDomKey(std::string_view code, std::string_view key, int modifiers);

@@ -44,4 +44,19 @@ void Pacer::KeyCame() {
   free_polls_ = kKeyPolls;
 }
 
+int Pacer::StepsDue(int64_t now) {
+  if (!stepped_ || now - stepped_now_ >= kStepGap) {
+    stepped_ = true;
+    stepped_now_ = now;
+    step_at_ = now;
+    return 1;
+  }
+  stepped_now_ = now;
+  // One step is always taken; more only for the time the passes lost.
+  const int64_t behind = (now - step_at_) / kStepEvery;
+  const int steps = static_cast<int>(std::clamp<int64_t>(behind, 1, kMaxSteps));
+  step_at_ = std::clamp(step_at_ + steps * kStepEvery, now - kStepEvery, now);
+  return steps;
+}
+
 void Pacer::ChargePointerEvent() { charge_ = std::min(charge_ + 1, kMaxCharge); }

@@ -51,6 +51,16 @@ class Pacer {
   bool ReadingKey() const { return free_polls_ > 0; }
   // A pointer event was queued, which some poll will take without waiting.
   void ChargePointerEvent();
+  // How many steps an animation paced by its passes takes in the pass that
+  // asks at `now`, so that it keeps 100 steps a second on a machine too slow
+  // for 100 passes a second: 1 while the passes keep their pace, more when
+  // they fall behind (at most kMaxSteps, so that a stall is not made up at
+  // once). A pass that asks kStepGap or more after the previous one starts
+  // afresh.
+  int StepsDue(int64_t now);
+  static constexpr int64_t kStepEvery = 10000;  // us: 100 steps a second
+  static constexpr int kMaxSteps = 4;
+  static constexpr int64_t kStepGap = 100000;
 
  private:
   bool paused_ = false;
@@ -60,4 +70,7 @@ class Pacer {
   int charge_ = 0;
   int still_ = 0;
   int free_polls_ = 0;
+  bool stepped_ = false;
+  int64_t step_at_ = 0;   // when the steps taken so far were due
+  int64_t stepped_now_ = 0;  // when the previous pass asked
 };

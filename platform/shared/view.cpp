@@ -61,10 +61,34 @@ View CentredView(int w, int h) {
   return v;
 }
 
+View FitView(int w, int h) {
+  if (w < kScreenWidth || h < kScreenHeight) return CentredView(w, h);
+  View v;
+  Fit43(w, h, &v.w, &v.h);
+  // A box of whole multiples of the screen is that whole-number scale.
+  const int whole = std::min(v.w / kScreenWidth, v.h / kScreenHeight);
+  if (v.w == kScreenWidth * whole && v.h == kScreenHeight * whole) {
+    v.scale = whole;
+  } else {
+    v.scale = 0;
+  }
+  v.left = (w - v.w) / 2;
+  v.top = (h - v.h) / 2;
+  return v;
+}
+
 void WindowToScreen(const View& view, int win_w, int win_h, int out_w, int out_h, int wx, int wy,
                     int* x, int* y) {
   const int ox = win_w > 0 ? FloorDiv(wx * out_w, win_w) : wx;
   const int oy = win_h > 0 ? FloorDiv(wy * out_h, win_h) : wy;
+  if (view.w >= kScreenWidth) {
+    // The screen pixel under the drawable pixel's centre: between
+    // whole-number scales a screen pixel spans a fraction of drawable
+    // pixels, and the one it covers most is its own.
+    *x = std::clamp(FloorDiv((2 * (ox - view.left) + 1) * kScreenWidth, 2 * view.w), 0, kScreenWidth - 1);
+    *y = std::clamp(FloorDiv((2 * (oy - view.top) + 1) * kScreenHeight, 2 * view.h), 0, kScreenHeight - 1);
+    return;
+  }
   *x = std::clamp(FloorDiv((ox - view.left) * kScreenWidth, std::max(view.w, 1)), 0, kScreenWidth - 1);
   *y = std::clamp(FloorDiv((oy - view.top) * kScreenHeight, std::max(view.h, 1)), 0, kScreenHeight - 1);
 }
@@ -72,8 +96,9 @@ void WindowToScreen(const View& view, int win_w, int win_h, int out_w, int out_h
 void ScreenToWindow(const View& view, int win_w, int win_h, int out_w, int out_h, int x, int y,
                     int* wx, int* wy) {
   if (view.w >= kScreenWidth) {
-    const int ox = view.left + x * view.scale + view.scale / 2;
-    const int oy = view.top + y * view.scale + view.scale / 2;
+    // The middle of the pixel's span (of its square at a whole-number scale).
+    const int ox = view.left + (2 * x + 1) * view.w / (2 * kScreenWidth);
+    const int oy = view.top + (2 * y + 1) * view.h / (2 * kScreenHeight);
     *wx = out_w > 0 ? ox * win_w / out_w : ox;
     *wy = out_h > 0 ? oy * win_h / out_h : oy;
     return;

@@ -1,11 +1,12 @@
-// Where the 640 x 480 screen sits in the window: a whole-number scale with
-// square pixels, centred, black borders around it; in a drawable smaller
-// than the screen, the screen shrunk to the largest 4:3 size that fits.
-// Free of the window library so that it can be tested alone.
+// Where the 640 x 480 screen sits in the window, centred on black: filling
+// the largest 4:3 box that fits (any size, the screen's pixels scaled sharply
+// by SharpScaleInto), or at the largest whole-number scale with square
+// pixels; in a drawable smaller than the screen, shrunk to the largest 4:3
+// size that fits. Free of the window library so that it can be tested alone.
 #pragma once
 
 struct View {
-  int scale = 1;          // drawable pixels per screen pixel (1 when shrunk)
+  int scale = 1;          // drawable pixels per screen pixel: 1 when shrunk, 0 between whole numbers
   int left = 0, top = 0;  // the screen's top-left corner in drawable pixels
   int w = 640, h = 480;   // the screen's size in drawable pixels; below 640 x 480 it is shrunk
 };
@@ -29,13 +30,20 @@ void StartSize(int w, int h, int* win_w, int* win_h);
 // that does, centred.
 View CentredView(int w, int h);
 
+// The screen in a drawable of w x h pixels, filling the largest 4:3 box
+// that fits, centred: at a whole-number scale when the box is a multiple of
+// 640 x 480, between whole numbers otherwise; where 640 x 480 does not fit,
+// shrunk as CentredView shrinks it.
+View FitView(int w, int h);
+
 // Window coordinates (wx, wy) to a screen pixel, clamped to the screen. The
 // window measures win_w x win_h in its own units and out_w x out_h drawable
 // pixels (they differ on high-density displays).
 void WindowToScreen(const View& view, int win_w, int win_h, int out_w, int out_h, int wx, int wy,
                     int* x, int* y);
 
-// The window coordinates of screen pixel (x, y): the middle of its square;
+// The window coordinates of screen pixel (x, y): the middle of its square
+// (of its span, between whole-number scales);
 // on a shrunk screen, where several screen pixels share a window point, the
 // first point that maps to that pixel or to a later one.
 void ScreenToWindow(const View& view, int win_w, int win_h, int out_w, int out_h, int x, int y,

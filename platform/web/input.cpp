@@ -4,6 +4,7 @@
 // outside the canvas still arrives.
 #include "platform/web/input.h"
 
+#include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr const char* kCanvas = "#screen";
-constexpr const char* kStage = "#stage";
+constexpr const char* kView = "#view";  // the screen and the black border around it
 
 struct Input {
   PointerRepeat repeat;
@@ -29,6 +30,7 @@ Input g;
 
 void Count(const PointerEvent& ev) {
   if (ev.kind != kPointerNone) ++g.pointer_events;
+  WebRecordPointer(ev);
 }
 
 // The pointer is at page point (px, py): one move event when that changes
@@ -45,10 +47,12 @@ bool PointerAt(long px, long py) {
   return ev.kind != kPointerNone;
 }
 
-bool Button(int button, bool down) {
+// A button goes down or up; a finger's press (`touch`) waits longer for its
+// first repeat.
+bool Button(int button, bool down, bool touch = false) {
   const PointerEvent ev = QueuePointerButton(button, down);
   Count(ev);
-  if (down) g.repeat.Pressed(WebNowUs());
+  if (down) g.repeat.Pressed(WebNowUs(), touch ? kTouchRepeatDelayUs : kRepeatDelayUs);
   if (PointerButtonsHeld() == 0) g.repeat.Released();
   return ev.kind != kPointerNone;
 }
@@ -57,7 +61,11 @@ void Arrived(bool queued) {
   if (queued) WebInputArrived(false);
 }
 
+EM_JS(int, lumaris_key_for_page, (const char* key), { return Lumaris.keyForPage(UTF8ToString(key)) ? 1 : 0; });
+
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+  // Enter or Space on a control of the page's bar presses it.
+  if (lumaris_key_for_page(e->key)) return EM_FALSE;
   const int mods = (e->altKey ? kModAlt : 0) | (e->ctrlKey ? kModCtrl : 0) | (e->metaKey ? kModMeta : 0);
   // Ctrl+C puts the screen's text on the clipboard; the program never sees it.
   const bool one_char = e->key[0] != '\0' && e->key[1] == '\0';
@@ -75,6 +83,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
   // An extended key goes in whole or not at all.
   if (KeysWaiting() + k.count <= kKeyBufferSize) {
     for (int i = 0; i < k.count; ++i) QueueKey(k.bytes[i]);
+    WebRecordKeys(k.bytes, k.count);
     WebInputArrived(true);
   }
   return EM_TRUE;
@@ -129,7 +138,7 @@ EM_BOOL OnTouchStart(int, const EmscriptenTouchEvent* e, void*) {
       if (!e->touches[i].isChanged) continue;
       g.touch_id = e->touches[i].identifier;
       bool queued = PointerAt(e->touches[i].clientX, e->touches[i].clientY);
-      queued = Button(1, true) || queued;
+      queued = Button(1, true, true) || queued;
       Arrived(queued);
       break;
     }
@@ -173,7 +182,7 @@ void InputStart() {
   emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouseDown);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouseUp);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouseMove);
-  emscripten_set_dblclick_callback(kStage, nullptr, EM_FALSE, OnDoubleClick);
+  emscripten_set_dblclick_callback(kView, nullptr, EM_FALSE, OnDoubleClick);
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, OnTouchStart);
   emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, OnTouchMove);
   emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, OnTouchEnd);

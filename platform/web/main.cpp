@@ -7,7 +7,8 @@
 int main() {
   UseFrontEnd(&WebFrontEnd());
   VideoStart();
-  InputStart();
+  // A session played back after a reload takes the page's input once it is done.
+  if (!WebPlayingBack()) InputStart();
   const int code = RunLumaris();
   WebProgramEnded(code);
   return code;

@@ -1,7 +1,11 @@
-// The canvas: a 640 x 480 backing store that receives only the box that
-// changed, at the browser's next animation frame (a hidden tab gets none
-// and so paints nothing). The page scales it by the largest whole number
-// of device pixels per screen pixel that fits, on whole device pixels.
+// The canvas: the box that changed is painted at the browser's next
+// animation frame (a hidden tab gets none and so paints nothing). The
+// screen fills the largest 4:3 box of its area, sharply: the canvas holds
+// each screen pixel as a k x k square of its own pixels (k the smallest
+// whole number at or above the scale in device pixels) and the browser
+// smooths that down to the box, so that pixels stay square and even. In
+// whole-pixel mode, or where the box is a whole multiple of the screen,
+// the canvas is shown at exactly its pixels, on whole device pixels.
 #include "platform/web/video.h"
 
 #include <emscripten/em_js.h>
@@ -17,15 +21,16 @@
 
 EM_JS(void, lumaris_paint, (const void* rgba, int x, int y, int w, int h),
       { Lumaris.paint(HEAPU8, rgba, x, y, w, h); });
-EM_JS(void, lumaris_place, (double left, double top, double width, double height, int sharp),
-      { Lumaris.place(left, top, width, height, sharp != 0); });
+EM_JS(int, lumaris_place, (double left, double top, double width, double height, int k, int sharp),
+      { return Lumaris.place(left, top, width, height, k, sharp != 0) ? 1 : 0; });
+EM_JS(int, lumaris_whole_pixels, (), { return Lumaris.wholePixels(); });
 EM_JS(void, lumaris_show_screen, (int shown), { Lumaris.showScreen(shown != 0); });
 EM_JS(void, lumaris_cursor, (int visible), { Lumaris.cursor(visible != 0); });
 EM_JS(void, lumaris_full_screen, (), { Lumaris.fullScreen(); });
 
 namespace {
 
-constexpr const char* kStage = "#stage";  // the black area the canvas sits in
+constexpr const char* kView = "#view";  // the black area the canvas sits in
 
 struct Video {
   bool active = false;            // between enter and leave graphics
@@ -42,6 +47,7 @@ struct Video {
   View view;
   bool want_cursor = true;
   int cursor_applied = -1;
+  bool unseen = false;
 };
 
 Video g;
@@ -66,7 +72,7 @@ void Paint() {
 
 EM_BOOL OnFrame(double, void*) {
   g.frame_asked = false;
-  if (g.active && g.pending) {
+  if (g.active && g.pending && !g.unseen) {
     g.pending = false;
     Paint();
   }
@@ -82,7 +88,7 @@ void AskFrame() {
 // Places the canvas for the stage's present size and the display's pixel density.
 void Place() {
   double w = 0, h = 0;
-  if (emscripten_get_element_css_size(kStage, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w <= 0 || h <= 0) {
+  if (emscripten_get_element_css_size(kView, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w <= 0 || h <= 0) {
     w = kScreenWidth;
     h = kScreenHeight;
   }
@@ -91,11 +97,19 @@ void Place() {
   g.css_h = h;
   g.dev_w = static_cast<int>(std::lround(w * ratio));
   g.dev_h = static_cast<int>(std::lround(h * ratio));
-  g.view = CentredView(g.dev_w, g.dev_h);
+  g.view = lumaris_whole_pixels() ? CentredView(g.dev_w, g.dev_h) : FitView(g.dev_w, g.dev_h);
   // Below one device pixel per screen pixel the browser shrinks the canvas
-  // smoothly; otherwise every screen pixel is a sharp square.
+  // smoothly; at a whole-number scale it shows the canvas's own pixels;
+  // between, the canvas holds the next whole scale up and is smoothed down.
   const bool shrunk = g.view.w < kScreenWidth;
-  lumaris_place(g.view.left / ratio, g.view.top / ratio, g.view.w / ratio, g.view.h / ratio, shrunk ? 0 : 1);
+  const int k = shrunk ? 1 : g.view.scale > 0 ? g.view.scale : (g.view.w + kScreenWidth - 1) / kScreenWidth;
+  const bool sharp = !shrunk && g.view.scale > 0;
+  if (lumaris_place(g.view.left / ratio, g.view.top / ratio, g.view.w / ratio, g.view.h / ratio, k, sharp ? 1 : 0)) {
+    // New pixels: all of the screen goes on them at the next frame.
+    g.full = true;
+    g.pending = true;
+    if (g.active) AskFrame();
+  }
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -116,17 +130,26 @@ void VideoEnterGraphics() {
   g.active = true;
   g.full = true;
   g.pending = true;
+  if (!g.unseen) lumaris_show_screen(1);
+}
+
+void VideoSetUnseen(bool unseen) {
+  g.unseen = unseen;
+  if (unseen || !g.active) return;
   lumaris_show_screen(1);
+  g.full = true;
+  g.pending = true;
+  AskFrame();
 }
 
 void VideoLeaveGraphics() {
   if (!g.active) return;
   g.active = false;
-  lumaris_show_screen(0);
+  if (!g.unseen) lumaris_show_screen(0);
 }
 
 void VideoNote() {
-  if (!g.active) return;
+  if (!g.active || g.unseen) return;
   const int want = g.want_cursor ? 1 : 0;
   if (want != g.cursor_applied) {
     lumaris_cursor(want);

@@ -10,6 +10,9 @@ void VideoStart();
 // Graphics starts and ends (the canvas is shown, then hidden at the end).
 void VideoEnterGraphics();
 void VideoLeaveGraphics();
+// While unseen (a kept session played back), the canvas stays hidden and
+// nothing is painted; seen again, the whole screen is painted at the next frame.
+void VideoSetUnseen(bool unseen);
 // Takes note of a changed framebuffer and asks for a paint at the next
 // animation frame. Call at every wait.
 void VideoNote();

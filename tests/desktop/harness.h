@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,8 @@
 #include <vector>
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include "platform/shared/frame.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -173,6 +176,45 @@ inline long Mismatches(const Image& real, const Image& shot, int scale, int left
   }
   // A capture smaller than the screen it should hold misses all the rest.
   if (real.w < left + 640 * scale || real.h < top + 480 * scale) bad += 1;
+  return bad;
+}
+
+// Pixels of the capture `real` that are not as the 640 x 480 `shot` shows
+// filling a w x h box at (left, top), scaled sharply as the window scales
+// it (SharpScaleInto), each channel within 1; everything around must be
+// black. -1 when the shot is not 640 x 480 or has more than 16 colours.
+inline long FitMismatches(const Image& real, const Image& shot, int w, int h, int left, int top) {
+  if (shot.w != 640 || shot.h != 480 || real.w <= 0 || real.h <= 0) return -1;
+  // The shot as palette entries and its colours, as 0x00RRGGBB.
+  std::vector<uint8_t> pixels(640 * 480);
+  uint32_t colours[16] = {};
+  int used = 0;
+  for (int i = 0; i < 640 * 480; ++i) {
+    const uint8_t* p = &shot.rgb[3 * static_cast<size_t>(i)];
+    const uint32_t c = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    int k = 0;
+    while (k < used && colours[k] != c) ++k;
+    if (k == used) {
+      if (used == 16) return -1;
+      colours[used++] = c;
+    }
+    pixels[i] = static_cast<uint8_t>(k);
+  }
+  std::vector<uint32_t> want(static_cast<size_t>(w) * h, 0);
+  SharpScaleInto(pixels.data(), colours, Box{0, 0, 640, 480}, w, h, 0, 0, want.data(), w, h, w * 4);
+  long bad = 0;
+  for (int y = 0; y < real.h; ++y) {
+    for (int x = 0; x < real.w; ++x) {
+      const uint8_t* a = &real.rgb[3 * (static_cast<size_t>(y) * real.w + x)];
+      const int sx = x - left, sy = y - top;
+      const bool inside = sx >= 0 && sy >= 0 && sx < w && sy < h;
+      const uint32_t c = inside ? want[static_cast<size_t>(sy) * w + sx] : 0;
+      const int b[3] = {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                        static_cast<int>(c & 0xFF)};
+      if (std::abs(a[0] - b[0]) > 1 || std::abs(a[1] - b[1]) > 1 || std::abs(a[2] - b[2]) > 1) ++bad;
+    }
+  }
+  if (real.w < left + w || real.h < top + h) bad += 1;
   return bad;
 }
 

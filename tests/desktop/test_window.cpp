@@ -267,20 +267,25 @@ TEST_F(WindowRun, PointerRangeResizeAndEscapeAtTheMainMenu) {
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 400);
 
-  // A larger window shows the screen centred with black borders, and a
-  // click goes through the offset: (300, 255) is RAY OPTICS.
-  const int left = (1000 - 640) / 2, top = (700 - 480) / 2;
+  // A larger window shows the whole screen filling it (933 x 700 of a
+  // 1000 x 700 window, a scale of 1.46, sharply), and a click goes through
+  // that scale and offset: (300, 255) is RAY OPTICS.
   ASSERT_EQ(Xdo({"windowmove", id_, "0", "0"}), 0);
   ASSERT_EQ(Xdo({"windowsize", id_, "1000", "700"}), 0);
-  ASSERT_TRUE(WaitForScreen([&](const Image& im) { return MenuMismatch(im, 1, left, top); }, &bad))
-      << "resized: " << bad << " pixels differ";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   Image ray_optics;
   ASSERT_TRUE(ReadPng(Path("ray-optics.png"), &ray_optics));
-  ASSERT_EQ(Xdo({"mousemove", "--window", id_, std::to_string(left + 300), std::to_string(top + 255),
-                 "click", "1"}),
+  ASSERT_EQ(Xdo({"mousemove", "--window", id_, std::to_string(33 + 601 * 933 / 1280),
+                 std::to_string(511 * 700 / 960), "click", "1"}),
             0);
+  EXPECT_TRUE(WaitForScreen([&](const Image& im) { return FitMismatches(im, ray_optics, 933, 700, 33, 0); }, &bad))
+      << "filling the window: " << bad << " pixels differ";
+
+  // F11: whole pixels, the screen centred with black borders at scale 1.
+  const int left = (1000 - 640) / 2, top = (700 - 480) / 2;
+  ASSERT_EQ(Xdo({"key", "F11"}), 0);
   EXPECT_TRUE(WaitForScreen([&](const Image& im) { return Mismatches(im, ray_optics, 1, left, top); }, &bad))
-      << "after the click: " << bad << " pixels differ";
+      << "whole pixels: " << bad << " pixels differ";
 
   // Escape leaves the menu for the main menu, and there ends the tutorial.
   ASSERT_EQ(Xdo({"key", "Escape"}), 0);

@@ -162,4 +162,104 @@ TEST(Frame, ShrinkingABoxWritesWhatShrinkingTheWholeScreenWould) {
   }
 }
 
+
+// Sharp scaling, its output as 8-bit grey levels: colour i is grey 17 i.
+uint32_t Grey(int level) { return 0xFF000000u | (0x010101u * static_cast<uint32_t>(level)); }
+
+std::vector<uint32_t> Sharp(const std::vector<uint8_t>& pixels, int w, int h, Box box = {0, 0, kW, kH},
+                            std::vector<uint32_t> dst = {}) {
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = Grey(17 * i);
+  if (dst.empty()) dst.assign(static_cast<size_t>(w) * h, 0x12345678u);
+  SharpScaleInto(pixels.data(), colours, box, w, h, 0, 0, dst.data(), w, h, w * 4);
+  return dst;
+}
+
+TEST(Frame, SharpScalingAtAWholeScaleIsSquarePixels) {
+  std::vector<uint8_t> pixels(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) pixels[i] = static_cast<uint8_t>((i * 7 + i / kW) % 16);
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = Grey(17 * i);
+  for (int scale : {1, 2, 3}) {
+    std::vector<uint32_t> square(static_cast<size_t>(kW * scale) * kH * scale);
+    ScaleInto(pixels.data(), colours, Box{0, 0, kW, kH}, scale, 0, 0, square.data(), kW * scale, kH * scale,
+              kW * scale * 4);
+    EXPECT_EQ(Sharp(pixels, kW * scale, kH * scale), square) << "scale " << scale;
+  }
+}
+
+TEST(Frame, SharpScalingBetweenWholeScalesMixesOnlyAcrossPixelEdges) {
+  // Columns of alternating black and white, one screen pixel wide.
+  std::vector<uint8_t> stripes(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) stripes[i] = (i % kW) % 2 ? 15 : 0;
+  struct Case {
+    int w, h;
+  };
+  for (const Case c : {Case{1024, 768}, Case{800, 600}, Case{1000, 750}, Case{1440, 1080}, Case{2000, 1500}}) {
+    const std::vector<uint32_t> out = Sharp(stripes, c.w, c.h);
+    const double scale = c.w / 640.0;
+    // Every row the same: stripes have no vertical edges to mix across.
+    for (int y = 1; y < c.h; ++y) {
+      ASSERT_TRUE(std::equal(out.begin(), out.begin() + c.w, out.begin() + static_cast<size_t>(y) * c.w))
+          << c.w << ": row " << y;
+    }
+    // What each screen column gives the row: a column of the output is wholly
+    // its screen pixel's, or mixed with the pixel beside it; each screen
+    // pixel's share of the row is the scale, so no column looks wider.
+    std::vector<double> share(kW, 0.0);
+    int pure = 0;
+    for (int x = 0; x < c.w; ++x) {
+      const int level = static_cast<int>(out[x] & 0xFF);
+      const double white = level / 255.0;
+      // Output column x lies over screen columns x / scale and its neighbour.
+      const int under = static_cast<int>(x / scale);
+      const int other = (x + 0.5) / scale - under < 0.5 ? std::max(under - 1, 0) : std::min(under + 1, kW - 1);
+      if (level == 0 || level == 255) ++pure;
+      const bool under_white = under % 2 == 1;
+      share[under] += under_white ? white : 1 - white;
+      if (other != under) share[other] += under_white ? 1 - white : white;
+    }
+    for (int sx = 1; sx < kW - 1; ++sx) EXPECT_NEAR(share[sx], scale, 0.51) << c.w << ": screen column " << sx;
+    // At most one mixed output column for each edge between screen pixels.
+    EXPECT_GE(pure, c.w - (kW - 1)) << c.w;
+  }
+}
+
+TEST(Frame, SharpScalingAt1024TakesTheColoursWorkedOutByHand) {
+  // At 1024 x 768 the screen is first made twice as large (1280 x 960), then
+  // each output pixel d is sampled at 1.25 d + 0.125 of that image. Pixel
+  // 0 samples at 0.125: between large pixels 0 and 1, both screen pixel 0.
+  // Pixel 1 samples at 1.375: large pixels 1 (screen 0) and 2 (screen 1),
+  // 0.375 of the second, 96 of 256. Pixel 2 samples at 2.625: large pixels
+  // 2 and 3, both screen pixel 1. Pixel 3 samples at 3.875: large 3 (screen
+  // 1) and 4 (screen 2), 0.875, 224 of 256.
+  std::vector<uint8_t> pixels(kW * kH, 0);
+  pixels[0] = 15;  // screen pixels 0, 1, 2 of the top row: white, black, white
+  pixels[2] = 15;
+  const std::vector<uint32_t> out = Sharp(pixels, 1024, 768);
+  const int want[4] = {255, (255 * 160 + 128) / 256, 0, (255 * 224 + 128) / 256};
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(out[x], Grey(want[x])) << "pixel " << x;
+  // Row 1 samples rows as pixel 1 does columns: 96 of 256 of screen row 1 (black).
+  EXPECT_EQ(out[1024], Grey((255 * 160 + 128) / 256));
+  EXPECT_EQ(out[2 * 1024], Grey(0));
+}
+
+TEST(Frame, SharpScalingABoxWritesWhatScalingTheWholeScreenWould) {
+  std::vector<uint8_t> before(kW * kH), after;
+  for (int i = 0; i < kW * kH; ++i) before[i] = static_cast<uint8_t>((i * 5 + i / kW) % 16);
+  const Box boxes[] = {{0, 0, 1, 1}, {639, 479, 1, 1}, {101, 33, 57, 80}, {320, 0, 1, 480}};
+  for (const Box& box : boxes) {
+    after = before;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+      for (int x = box.x; x < box.x + box.w; ++x) after[y * kW + x] = static_cast<uint8_t>((x * y + 3) % 16);
+    }
+    for (int w : {1024, 853, 1366}) {
+      const int h = w * 3 / 4;
+      const std::vector<uint32_t> whole = Sharp(after, w, h);
+      const std::vector<uint32_t> updated = Sharp(after, w, h, box, Sharp(before, w, h));
+      EXPECT_EQ(updated, whole) << w << ": box at " << box.x << "," << box.y;
+    }
+  }
+}
+
 }  // namespace

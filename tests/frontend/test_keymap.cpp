@@ -122,7 +122,10 @@ TEST(KeyMap, BrowserKeysByNameAndMeaning) {
       {"NumpadEnter", "Enter", 0, {13}, false},
       {"Escape", "Escape", 0, {27}, false},
       {"Backspace", "Backspace", 0, {8}, false},
-      {"Tab", "Tab", 0, {9}, false},
+      // Tab moves the page's focus and F5 reloads it: the browser's.
+      {"Tab", "Tab", 0, {}, false},
+      {"F5", "F5", 0, {}, false},
+      {"F4", "F4", 0, {0, 62}, false},
       {"ArrowUp", "ArrowUp", 0, {0, 72}, false},
       {"ArrowDown", "ArrowDown", 0, {0, 80}, false},
       {"PageDown", "PageDown", 0, {0, 81}, false},

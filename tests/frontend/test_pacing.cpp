@@ -1,6 +1,7 @@
 // Deadlines of the desktop's pauses and polls, on a simulated clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -154,6 +155,36 @@ TEST(Pacing, APollAfterBusyWorkDoesNotWait) {
   EXPECT_EQ(pacer.PollUntil(1000, true), 6000);
   EXPECT_EQ(pacer.PollUntil(50000, true), 50000);  // the program was busy: no catching up
   EXPECT_EQ(pacer.PollUntil(50000, true), 55000);
+}
+
+// An animation stepped by AnimationSteps keeps 100 steps a second whatever
+// its passes take: over a second of passes of each length, a step for
+// every 10 ms from the first pass to the last, and one for the first (or
+// one a pass where the passes are quicker than that).
+TEST(Pacing, AnAnimationKeepsItsStepsASecondOnSlowPasses) {
+  for (const int64_t pass_us : {10000, 14000, 25000, 33000, 4000}) {
+    Pacer pacer;
+    const int64_t start = 5000000;
+    int64_t steps = 0, passes = 0, last = 0;
+    for (int64_t t = 0; t < 1000000; t += pass_us, ++passes) {
+      steps += pacer.StepsDue(start + t);
+      last = t;
+    }
+    const int64_t want = std::max(passes, last / Pacer::kStepEvery + 1);
+    EXPECT_GE(steps, want - 1) << pass_us;
+    EXPECT_LE(steps, want + 1) << pass_us;
+  }
+}
+
+TEST(Pacing, AnAnimationMakesUpLittleOfAStall) {
+  Pacer pacer;
+  EXPECT_EQ(pacer.StepsDue(0), 1);
+  EXPECT_EQ(pacer.StepsDue(10000), 1);
+  EXPECT_EQ(pacer.StepsDue(60000), Pacer::kMaxSteps);  // 50 ms late: at most kMaxSteps
+  EXPECT_EQ(pacer.StepsDue(70000), 2);                 // one step owed at most, and the pass's own
+  EXPECT_EQ(pacer.StepsDue(80000), 1);
+  EXPECT_EQ(pacer.StepsDue(80000 + Pacer::kStepGap), 1);  // after a long gap: afresh
+  EXPECT_EQ(pacer.StepsDue(90000 + Pacer::kStepGap), 1);
 }
 
 }  // namespace

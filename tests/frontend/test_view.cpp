@@ -2,6 +2,8 @@
 // window coordinates to screen pixels and back.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/shared/view.h"
 
 namespace {
@@ -135,6 +137,63 @@ TEST(View, WindowPointsMapToScreenPixelsAndBack) {
     WindowToScreen(v, c.win_w, c.win_h, c.out_w, c.out_h, c.win_w + 9, c.win_h - 1, &x, &y);
     EXPECT_EQ(x, 639) << c.name;
     EXPECT_EQ(y, 479) << c.name;
+  }
+}
+
+
+TEST(View, FitModeFillsTheLargest43BoxAtAnyScale) {
+  struct Case {
+    int w, h;
+    View view;
+  };
+  const Case cases[] = {
+      // A Chromebook's or laptop's full screen: 1024 x 768, scale 1.6.
+      {1366, 768, {0, 171, 0, 1024, 768}},
+      {1920, 1080, {0, 240, 0, 1440, 1080}},
+      // Whole multiples are whole-number scales.
+      {1280, 960, {2, 0, 0, 1280, 960}},
+      {1300, 1000, {0, 0, 12, 1300, 975}},
+      {640, 480, {1, 0, 0, 640, 480}},
+      {2000, 1440, {3, 40, 0, 1920, 1440}},
+      // Taller than 4:3: the width is filled.
+      {768, 1024, {0, 0, 224, 768, 576}},
+      // Smaller than the screen: shrunk, as in whole-pixel mode.
+      {600, 400, {1, 33, 0, 533, 400}},
+      {390, 788, {1, 0, 248, 390, 292}},
+  };
+  for (const Case& c : cases) {
+    const View v = FitView(c.w, c.h);
+    EXPECT_EQ(v.scale, c.view.scale) << c.w << "x" << c.h;
+    EXPECT_EQ(v.left, c.view.left) << c.w << "x" << c.h;
+    EXPECT_EQ(v.top, c.view.top) << c.w << "x" << c.h;
+    EXPECT_EQ(v.w, c.view.w) << c.w << "x" << c.h;
+    EXPECT_EQ(v.h, c.view.h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(View, BetweenWholeScalesWindowPointsMapToScreenPixelsAndBack) {
+  for (const auto& [w, h] : {std::pair{1366, 768}, std::pair{1000, 800}, std::pair{2400, 1350}}) {
+    const View v = FitView(w, h);
+    ASSERT_EQ(v.scale, 0) << w;
+    for (int x = 0; x < 640; x += 13) {
+      for (int y = 0; y < 480; y += 11) {
+        int wx, wy, sx, sy;
+        ScreenToWindow(v, w, h, w, h, x, y, &wx, &wy);
+        WindowToScreen(v, w, h, w, h, wx, wy, &sx, &sy);
+        EXPECT_EQ(sx, x) << w << " at " << x << "," << y;
+        EXPECT_EQ(sy, y) << w << " at " << x << "," << y;
+      }
+    }
+    // The screen's corners are its corner pixels; the borders clamp.
+    int x, y;
+    WindowToScreen(v, w, h, w, h, v.left, v.top, &x, &y);
+    EXPECT_EQ(x + y, 0) << w;
+    WindowToScreen(v, w, h, w, h, v.left + v.w - 1, v.top + v.h - 1, &x, &y);
+    EXPECT_EQ(x, 639) << w;
+    EXPECT_EQ(y, 479) << w;
+    WindowToScreen(v, w, h, w, h, v.left - 5, v.top + v.h + 5, &x, &y);
+    EXPECT_EQ(x, 0) << w;
+    EXPECT_EQ(y, 479) << w;
   }
 }
 

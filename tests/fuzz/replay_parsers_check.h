@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/replay/runner.h"
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 
 namespace parsers_check {
 

@@ -470,7 +470,12 @@ TEST_F(Refraction, SweepRunsThreePassesFirstAndOneLater) {
   const Case cases[] = {
       {"undisturbed", [](int64_t) {}, 3},
       {"a key during the first pass", [](int64_t s) { Schedule(s + 1000, Char('X')); }, 1},
-      {"a click during the first pass", [](int64_t s) { Schedule(s + 1000, Click(10, 10)); }, 3},
+      // A click or a tap counts as a key does, though its button is up again
+      // at the end of the pass; one from before the sweep does not.
+      {"a click during the first pass", [](int64_t s) { Schedule(s + 1000, Click(10, 10)); }, 1},
+      {"a click during the first pass, its button up long before its end",
+       [](int64_t s) { Schedule(s + 100, Click(600, 20)); }, 1},
+      {"a click just before the sweep", [](int64_t s) { Schedule(s - 50, Click(10, 10)); }, 3},
       {"a button held at the end of the first pass",
        [](int64_t s) {
          HeadlessAt(s + 2000, [] {

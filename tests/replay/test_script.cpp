@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 
 namespace {
 

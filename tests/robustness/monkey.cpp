@@ -28,7 +28,7 @@
 #include "platform/frontend.h"
 #include "platform/replay/headless.h"
 #include "platform/replay/runner.h"
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 #include "platform/screen.h"
 #include "toolkit/experiment.h"
 #include "toolkit/input.h"

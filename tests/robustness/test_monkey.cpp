@@ -17,7 +17,7 @@
 
 #include "menus/tree.h"
 #include "platform/console.h"
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 #include "platform/screen.h"
 #include "tests/robustness/monkey.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/replay/runner.h"
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 #include "tests/fuzz/replay_parsers_check.h"
 #include "tests/robustness/monkey.h"
 

@@ -224,6 +224,37 @@ TEST_F(Toolkit, PointerWrappersSpeakInCells) {
   EXPECT_EQ(b, 2);
 }
 
+TEST_F(Toolkit, AButtonPressedSinceTheLastReadReadsAsDownOnce) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, bool>> presses;  // button, down
+    bool flush;
+    int first, second;  // what two reads in a row give
+  };
+  const Case cases[] = {
+      {"nothing", {}, false, 0, 0},
+      {"a click, up again", {{1, true}, {1, false}}, false, 1, 0},
+      {"a right click", {{2, true}, {2, false}}, false, 2, 0},
+      {"held", {{1, true}}, false, 1, 1},
+      {"two clicks of both", {{1, true}, {1, false}, {2, true}, {2, false}}, false, 3, 0},
+      {"a click, then a flush", {{1, true}, {1, false}}, true, 0, 0},
+      {"held through a flush", {{1, true}}, true, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (auto [button, down] : c.presses) QueuePointerButton(button, down);
+    if (c.flush) FlushInput();
+    int16_t b = -1, col = 0, row = 0;
+    MouseRead(b, col, row);
+    EXPECT_EQ(b, c.first) << c.name;
+    MouseRead(b, col, row);
+    EXPECT_EQ(b, c.second) << c.name;
+    for (auto [button, down] : c.presses) {
+      if (down) QueuePointerButton(button, false);
+    }
+  }
+}
+
 TEST_F(Toolkit, MouseLimitYSetsTheRangeOneRowHigher) {
   MouseLimitY(150, 470);
   int top = 0, bottom = 0;

@@ -84,7 +84,12 @@ export function serveFolder(folder, port = 0) {
     server.listen(port, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        // The browser's idle keep-alive connections would hold the close
+        // back for minutes: they are ended with it.
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeAllConnections();
+        }),
       });
     });
   });

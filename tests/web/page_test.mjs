@@ -7,6 +7,8 @@
 // refused full screen or sound is caught.
 //
 // usage: node tests/web/page_test.mjs WEB_DIR
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { check, launchChromium, serveFolder, sleep, tally } from './browser.mjs';
 
@@ -185,6 +187,55 @@ async function refusedFullScreen(browser, url) {
   await page.close();
 }
 
+// ---- loading and failing ----
+
+// The page says "Loading…" before any script has run, and once the program
+// is up the line is gone; a copy of the folder without the program's
+// WebAssembly (or its script) says in words what failed and that a reload
+// may help, instead of staying black, and shows no screen.
+async function loadingAndFailing(browser, url, webDir) {
+  {
+    const page = await browser.newPage();
+    await page.setJavaScriptEnabled(false);
+    await page.goto(`${url}?seed=1`);
+    const first = await page.evaluate(() => {
+      const l = document.getElementById('loading');
+      return [l.innerText, l.hidden, getComputedStyle(l).display];
+    });
+    await page.close();
+    const { page: live, client, complaints } = await quietPage(browser, `${url}?seed=1`);
+    const ok = await waitQuietly(client, started, 20000);
+    const after = await quietly(client, "document.getElementById('loading').hidden");
+    check(first[0] === 'Loading…' && !first[1] && first[2] !== 'none' && ok && after && complaints.length === 0,
+      'the page says "Loading…" before any script runs, and the line goes once the screen is up',
+      `${JSON.stringify(first)}, started ${ok}, gone ${after}; ${complaints.join('; ')}`);
+    await live.close();
+  }
+  for (const missing of ['lumaris.wasm', 'lumaris.js']) {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'lumaris-missing-'));
+    for (const name of fs.readdirSync(webDir)) {
+      if (name !== missing && fs.statSync(path.join(webDir, name)).isFile()) {
+        fs.copyFileSync(path.join(webDir, name), path.join(copy, name));
+      }
+    }
+    const server = await serveFolder(copy);
+    const { page, client } = await quietPage(browser, `${server.url}?seed=1`);
+    const said = await waitQuietly(client, "/could not start/.test(document.getElementById('loading').innerText)", 20000);
+    const state = JSON.parse(await quietly(client, `JSON.stringify({
+      text: document.getElementById('loading').innerText,
+      shown: !document.getElementById('loading').hidden,
+      role: document.getElementById('loading').getAttribute('role'),
+      screen: !document.getElementById('screen').hidden,
+    })`));
+    check(said && state.shown && state.role === 'alert' && state.text.includes(missing) &&
+      /Reloading the page may help/.test(state.text) && !state.screen,
+      `without ${missing} the page says what failed and that a reload may help`, JSON.stringify(state));
+    await page.close();
+    await server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const server = await serveFolder(webDir);
   const browser = await launchChromium();
@@ -193,6 +244,7 @@ async function main() {
     await seeds(browser, server.url);
     await uncancelableTouches(browser, server.url);
     await refusedFullScreen(browser, server.url);
+    await loadingAndFailing(browser, server.url, webDir);
   } finally {
     await browser.close();
     await server.close();

@@ -1,5 +1,5 @@
 // The replay script parser.
-#include "platform/replay/script.h"
+#include "platform/shared/script.h"
 
 #include <sys/stat.h>
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lessons/ray/lenses/lens_bench.h"
+#include "lessons/ray/lenses/lens_experiment.h"
 #include "lessons/ray/lenses/thin_lens_model.h"
 #include "menus/tree.h"
 #include "platform/graphics.h"
@@ -26,7 +27,8 @@ using thin_lens::Cm;
 constexpr const char* kHeading = "Convex  Lens  Experiment";
 
 // The object is 8 cm tall on every bench here.
-constexpr int kObjectHeight = 32;
+// The bench, the object and the controls both lens experiments share.
+using namespace lens_experiment;
 
 std::string Fixed(double v, int decimals) { return FixedField(v, 0, decimals); }
 
@@ -101,56 +103,9 @@ void ExamplePage() {
 
 // ---- the experiment ----
 
-const PageLine kExperimentText[] = {
-    {"Drag the object, or use the keys.  A thin-lens model."},
-};
-
-// The bench: the lens at x 320, the axis at y 200; the readouts stand in
-// a frame in its lower left corner, where no ray goes but the one through
-// F when the image is large, and that one passes behind the frame.
-constexpr int kReadoutX = 8, kReadoutY = 248, kReadoutWidth = 240, kReadoutStep = 24;
-constexpr int kSceneTop = 60, kSceneBottom = 438;
-constexpr lens_bench::View kBench = {320,
-                                     200,
-                                     60,
-                                     kObjectHeight,
-                                     0,
-                                     kSceneTop + 1,
-                                     639,
-                                     kSceneBottom - 1,
-                                     0,
-                                     kReadoutY - 4,
-                                     kReadoutX + kReadoutWidth + 1,
-                                     kSceneBottom - 2};
-
-constexpr double kNearest = 20, kFarthest = 300;  // 5 to 75 cm
-
-int ObjectPlace(double d_o) { return kBench.lens_x - static_cast<int>(d_o); }
-
 const Control kControls[] = {
-    {.name = "object distance",
-     .up_keys = "<,K",  // the object moves left, away from the lens: Left as a scan-code letter
-     .down_keys = ">.M",
-     .up_label = "<  Farther",
-     .down_label = ">  Nearer",
-     .min = kNearest,
-     .max = kFarthest,
-     .start = 200,
-     .up = {.factor = thin_lens::kFartherFactor, .whole = true},
-     .down = {.factor = thin_lens::kNearerFactor, .offset = thin_lens::kNearerOffset, .whole = true},
-     .place = ObjectPlace,
-     .drag_zone = {static_cast<int16_t>(kBench.axis_y - kObjectHeight - 14), 8,
-                   static_cast<int16_t>(kBench.axis_y + 12), static_cast<int16_t>(kBench.lens_x - 12)}},
-    {.name = "focal length",
-     .up_keys = "+=H",
-     .down_keys = "-_P",
-     .up_label = "+ Longer f",
-     .down_label = "- Shorter f",
-     .min = 40,
-     .max = 160,
-     .start = 80,
-     .up = {.factor = 1.1, .whole = true},
-     .down = {.factor = 1 / 1.1, .whole = true}},
+    lens_experiment::kObjectControl,
+    lens_experiment::FocalSizeControl("focal length"),
 };
 
 thin_lens::Image ImageNow(const double* v) { return thin_lens::ImageOf(v[1], v[0]); }
@@ -213,7 +168,7 @@ void KeepOffTheFocus(double* v, const double* before) {
 const Experiment kExperiment = {
     .id = "ray/lenses/convex_lens",
     .title = kHeading,
-    .text = kExperimentText,
+    .text = lens_experiment::kText,
     .text_count = 1,
     .controls = kControls,
     .control_count = 2,
